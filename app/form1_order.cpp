@@ -1,0 +1,34 @@
+// The order field: every change of its text resets the topic area and shows
+// the partial-sum fields the order asks for, correcting an order outside
+// 1 ... 9 in the field itself (an empty field stays empty and reads as 0).
+
+#include "app/form1.h"
+
+#include "app/field_number.h"
+
+void TForm1::Edit21Change(TObject *)
+{
+    ochistka();
+    Edit21->Show();
+    Label22->Show();
+    Label23->Show();
+
+    const QString text = Edit21->Text();
+    std::int32_t k = fieldNumber(Edit21);
+    // Each correction sets a text that needs none; the field reports it at
+    // once, so this handler runs once more inside itself on the new text.
+    if (k > 9) {
+        k = 9;
+        Edit21->SetText(QStringLiteral("9"));
+    }
+    if (k < 1 && !text.isEmpty()) {
+        k = 1;
+        Edit21->SetText(QStringLiteral("1"));
+    }
+
+    for (int field = 1; field <= 10; ++field)
+        if (field <= 2 || k > field - 2) {
+            PartialSumField(field)->Show();
+            PartialSumLabel(field)->Show();
+        }
+}

@@ -1,0 +1,57 @@
+#include "toolkit/application.h"
+
+#include "toolkit/form.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace toolkit {
+
+bool TApplication::CanOpenDisplay(QString *reason)
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return true; // another platform plugin decides for itself
+    if (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("DISPLAY"))
+        return true;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        *reason = QStringLiteral("no display to open: DISPLAY is not set");
+        return false;
+    }
+    // Qt aborts the process when the X server cannot be reached: ask first.
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool ok = connection && xcb_connection_has_error(connection) == 0;
+    if (connection)
+        xcb_disconnect(connection);
+    if (!ok)
+        *reason = QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(display));
+    return ok;
+}
+
+TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
+{
+    m_app = std::make_unique<QApplication>(argc, argv);
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+}
+
+void TApplication::Initialize()
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+int TApplication::Run()
+{
+    if (!m_mainForm)
+        return 0;
+    m_mainForm->Show();
+    return QApplication::exec();
+}
+
+} // namespace toolkit

@@ -1,0 +1,41 @@
+#pragma once
+// TApplication: the program's GUI toolkit, its main window and its event loop.
+
+#include "toolkit/component.h"
+
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace toolkit {
+
+class TForm;
+
+class TApplication : public TComponent {
+public:
+    // Tells whether a display can be opened, and if not, why.
+    static bool CanOpenDisplay(QString *reason);
+
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    void Initialize();
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class Form>
+    void CreateForm(Form *&reference)
+    {
+        reference = new Form(this);
+        if (!m_mainForm)
+            m_mainForm = reference;
+    }
+    TForm *MainForm() const { return m_mainForm; }
+    // Shows the main form and runs the event loop until it is closed.
+    int Run();
+
+private:
+    std::unique_ptr<QApplication> m_app;
+    TForm *m_mainForm = nullptr;
+};
+
+} // namespace toolkit

@@ -1,0 +1,30 @@
+#pragma once
+// TBitmap: a picture of its own pixels that the program draws on through its
+// canvas. A new bitmap is white.
+
+#include "toolkit/canvas.h"
+#include "toolkit/graphic.h"
+
+#include <QImage>
+
+namespace toolkit {
+
+class TBitmap : public TGraphic {
+public:
+    // devicePixelRatio: device pixels per layout pixel, for sharp drawing on
+    // high-density screens; sizes and coordinates stay in layout pixels.
+    TBitmap(int width, int height, qreal devicePixelRatio = 1.0);
+
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    const QImage &Image() const override;
+    TCanvas &Canvas() { return m_canvas; }
+
+private:
+    int m_width;
+    int m_height;
+    QImage m_image;
+    TCanvas m_canvas;
+};
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+// TButton: a push button; a click by mouse, Space or Enter runs OnClick.
+
+#include "toolkit/win_control.h"
+
+namespace toolkit {
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent *owner);
+
+protected:
+    void CaptionChanged() override;
+};
+
+} // namespace toolkit

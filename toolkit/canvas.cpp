@@ -1,0 +1,105 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace toolkit {
+
+TCanvas::TCanvas(QImage *image) : m_image(image), m_font(toQFont(TFont{})) {}
+
+TCanvas::~TCanvas() = default;
+
+QPainter &TCanvas::Painter()
+{
+    // One painter stays open across operations: a redraw is many small texts.
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(m_image);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setFont(m_font);
+        m_painter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    }
+    return *m_painter;
+}
+
+void TCanvas::Flush()
+{
+    m_painter.reset();
+}
+
+void TCanvas::Changed()
+{
+    if (OnChange)
+        OnChange();
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    m_penPos = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    if (to != m_penPos) {
+        // A flat cap ends the line at its end point without covering it.
+        Painter().drawLine(m_penPos, to);
+    }
+    m_penPos = to;
+    Changed();
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text)
+{
+    const QFontMetrics metrics(m_font, m_image);
+    const int width = metrics.horizontalAdvance(text);
+    const QRect cell(x, y, width, metrics.height());
+    if (cell.intersects(QRect(QPoint(0, 0), m_image->deviceIndependentSize().toSize()))) {
+        // The text stands on an opaque white cell of exactly its width and height.
+        QPainter &painter = Painter();
+        painter.fillRect(cell, Qt::white);
+        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    }
+    m_penPos = QPoint(x + width, y);
+    Changed();
+}
+
+int TCanvas::TextWidth(const QString &text) const
+{
+    return QFontMetrics(m_font, m_image).horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString &) const
+{
+    return QFontMetrics(m_font, m_image).height();
+}
+
+void TCanvas::FillRect(const QRect &rect)
+{
+    Painter().fillRect(rect, m_brushColor);
+    Changed();
+}
+
+QColor TCanvas::Pixel(int x, int y) const
+{
+    const qreal ratio = m_image->devicePixelRatio();
+    const QPoint device(qRound(x * ratio), qRound(y * ratio));
+    if (!m_image->rect().contains(device))
+        return QColor();
+    const_cast<TCanvas *>(this)->Flush();
+    return m_image->pixelColor(device);
+}
+
+void TCanvas::SetPixel(int x, int y, const QColor &color)
+{
+    Flush();
+    const qreal ratio = m_image->devicePixelRatio();
+    const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(ratio), qRound(ratio));
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
+        for (int dx = device.left(); dx <= device.right(); ++dx)
+            if (m_image->rect().contains(dx, dy))
+                m_image->setPixelColor(dx, dy, color);
+    Changed();
+}
+
+} // namespace toolkit

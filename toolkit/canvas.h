@@ -1,0 +1,64 @@
+#pragma once
+// TCanvas: drawing on a bitmap with a pen position, a font, an opaque white
+// text background and a black 1-pixel pen. Coordinates are pixels of the
+// layout; a bitmap with more device pixels per layout pixel is drawn at its
+// own resolution. Whatever falls outside the bitmap is cut off.
+
+#include "toolkit/types.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPainter;
+
+namespace toolkit {
+
+class TCanvas {
+public:
+    explicit TCanvas(QImage *image);
+    ~TCanvas();
+    TCanvas(const TCanvas &) = delete;
+    TCanvas &operator=(const TCanvas &) = delete;
+
+    void MoveTo(int x, int y);
+    // Draws from the pen to (x, y) without the end point; the pen ends at (x, y).
+    void LineTo(int x, int y);
+    // Draws text with the top-left of its cell at (x, y); the pen then stands at
+    // (x + TextWidth(text), y), however much of the text was cut off.
+    void TextOut(int x, int y, const QString &text);
+    int TextWidth(const QString &text) const;
+    int TextHeight(const QString &text) const;
+    // Fills rect (right and bottom edges excluded) with the brush colour.
+    void FillRect(const QRect &rect);
+    QPoint PenPos() const { return m_penPos; }
+    void SetPenPos(QPoint pos) { m_penPos = pos; }
+
+    QColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, const QColor &color);
+
+    QColor BrushColor() const { return m_brushColor; }
+    void SetBrushColor(const QColor &color) { m_brushColor = color; }
+    const QFont &Font() const { return m_font; }
+
+    // Ends the current painting so the pixels can be read or shown.
+    void Flush();
+    // Runs after every drawing operation.
+    std::function<void()> OnChange;
+
+private:
+    QPainter &Painter();
+    void Changed();
+
+    QImage *m_image;
+    std::unique_ptr<QPainter> m_painter;
+    QPoint m_penPos;
+    QFont m_font;
+    QColor m_brushColor = Qt::white;
+};
+
+} // namespace toolkit

@@ -1,0 +1,162 @@
+#include "toolkit/control.h"
+
+#include "toolkit/win_control.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace toolkit {
+
+TControl::TControl(TComponent *owner) : TComponent(owner) {}
+
+TControl::~TControl()
+{
+    if (m_parent)
+        m_parent->RemoveControl(this);
+    delete m_widget.data();
+}
+
+void TControl::SetHandle(QWidget *widget)
+{
+    m_widget = widget;
+    m_widget->setGeometry(m_bounds);
+    m_widget->setVisible(m_visible && m_parent);
+}
+
+void TControl::SetParent(TWinControl *parent)
+{
+    if (m_parent == parent)
+        return;
+    if (m_parent)
+        m_parent->RemoveControl(this);
+    m_parent = parent;
+    if (m_parent)
+        m_parent->InsertControl(this);
+    if (m_widget) {
+        m_widget->setParent(m_parent ? m_parent->ClientWidget() : nullptr);
+        m_widget->setGeometry(m_bounds);
+        m_widget->setVisible(m_visible && m_parent);
+    }
+    ParentChanged();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    const QRect bounds(left, top, qMax(0, width), qMax(0, height));
+    if (bounds == m_bounds)
+        return;
+    m_bounds = bounds;
+    if (m_widget)
+        m_widget->setGeometry(m_bounds);
+    if (m_parent)
+        m_parent->ChildChanged();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (m_widget && m_parent)
+        m_widget->setVisible(visible);
+    VisibleChanged();
+    if (m_parent)
+        m_parent->ChildChanged();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+void TControl::SetCaption(const QString &caption)
+{
+    // Setting the same text again changes nothing and reports nothing.
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    CaptionChanged();
+}
+
+const TFont &TControl::Font() const
+{
+    if (m_parentFont && m_parent)
+        return m_parent->Font();
+    return m_font;
+}
+
+void TControl::SetFont(const TFont &font)
+{
+    m_font = font;
+    m_parentFont = false;
+    FontChanged();
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    if (parentFont == m_parentFont)
+        return;
+    if (!parentFont)
+        m_font = Font();
+    m_parentFont = parentFont;
+    FontChanged();
+}
+
+TColor TControl::Color() const
+{
+    if (m_parentColor && m_parent)
+        return m_parent->Color();
+    return m_color;
+}
+
+void TControl::SetColor(TColor color)
+{
+    m_color = color;
+    m_parentColor = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool parentColor)
+{
+    if (parentColor == m_parentColor)
+        return;
+    if (!parentColor)
+        m_color = Color();
+    m_parentColor = parentColor;
+    ColorChanged();
+}
+
+void TControl::ParentChanged()
+{
+    FontChanged();
+    ColorChanged();
+}
+
+void TControl::FontChanged()
+{
+    if (!m_widget)
+        return;
+    const TFont &font = Font();
+    m_widget->setFont(toQFont(font));
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(font.Color));
+    palette.setColor(QPalette::Text, toQColor(font.Color));
+    palette.setColor(QPalette::ButtonText, toQColor(font.Color));
+    m_widget->setPalette(palette);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    if (OnMouseMove)
+        OnMouseMove(this, shift, x, y);
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        OnClick(this);
+}
+
+} // namespace toolkit

@@ -1,0 +1,93 @@
+#pragma once
+// TControl: a component with a place on its parent window. Graphic controls
+// (labels, pictures) are drawn by their parent and take no input of their own:
+// the parent hands them the mouse. Windowed controls own a native widget.
+
+#include "toolkit/component.h"
+#include "toolkit/types.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+
+namespace toolkit {
+
+class TWinControl;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent *owner);
+    ~TControl() override;
+
+    TWinControl *Parent() const { return m_parent; }
+    virtual void SetParent(TWinControl *parent);
+
+    int Left() const { return m_bounds.x(); }
+    int Top() const { return m_bounds.y(); }
+    int Width() const { return m_bounds.width(); }
+    int Height() const { return m_bounds.height(); }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return m_bounds; }
+
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+
+    // The text a control shows: a caption for labels, buttons and the window,
+    // the content for edit fields.
+    virtual QString Caption() const { return m_caption; }
+    virtual void SetCaption(const QString &caption);
+    QString Text() const { return Caption(); }
+    void SetText(const QString &text) { SetCaption(text); }
+
+    const TFont &Font() const;
+    void SetFont(const TFont &font);
+    bool ParentFont() const { return m_parentFont; }
+    void SetParentFont(bool parentFont);
+    TColor Color() const;
+    void SetColor(TColor color);
+    bool ParentColor() const { return m_parentColor; }
+    void SetParentColor(bool parentColor);
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+    // Reached by its parent when it hands the control a mouse move.
+    void MouseMove(TShiftState shift, int x, int y);
+    void Click();
+
+    // The toolkit widget that shows the control.
+    QWidget *Handle() const { return m_widget; }
+
+    // Re-applies the font and colour after the parent's changed.
+    virtual void ParentChanged();
+
+protected:
+    void SetHandle(QWidget *widget);
+    virtual void CaptionChanged() {}
+    virtual void FontChanged();
+    virtual void ColorChanged() {}
+    virtual void VisibleChanged() {}
+
+private:
+    TWinControl *m_parent = nullptr;
+    QPointer<QWidget> m_widget;
+    QRect m_bounds;
+    bool m_visible = true;
+    bool m_enabled = true;
+    QString m_caption;
+    TFont m_font;
+    bool m_parentFont = true;
+    TColor m_color = TColor::clBtnFace;
+    bool m_parentColor = true;
+};
+
+} // namespace toolkit

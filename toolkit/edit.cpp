@@ -1,0 +1,62 @@
+#include "toolkit/edit.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace toolkit {
+namespace {
+
+class EditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        // Qt selects on Tab only; the field selects on every focus that is not a click.
+        if (event->reason() != Qt::MouseFocusReason)
+            selectAll();
+    }
+};
+
+} // namespace
+
+TEdit::TEdit(TComponent *owner) : TWinControl(owner)
+{
+    auto *edit = new EditWidget;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
+        if (OnChange)
+            OnChange(this);
+    });
+    SetHandle(edit);
+    TrackMouse(edit);
+    ApplyTabStop();
+    SetColor(TColor::clWindow);
+}
+
+QString TEdit::Caption() const
+{
+    return static_cast<QLineEdit *>(Handle())->text();
+}
+
+void TEdit::SetCaption(const QString &text)
+{
+    auto *edit = static_cast<QLineEdit *>(Handle());
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void TEdit::SelectAll()
+{
+    static_cast<QLineEdit *>(Handle())->selectAll();
+}
+
+void TEdit::ColorChanged()
+{
+    QPalette palette = Handle()->palette();
+    palette.setColor(QPalette::Base, toQColor(Color()));
+    Handle()->setPalette(palette);
+}
+
+} // namespace toolkit

@@ -1,0 +1,25 @@
+#pragma once
+// TEdit: a single-line edit field. Every change of its text, typed, pasted,
+// cut or set by the program, runs OnChange at once, before the change returns;
+// setting the text it already holds changes nothing. Gaining the focus other
+// than by a mouse click selects the whole text.
+
+#include "toolkit/win_control.h"
+
+namespace toolkit {
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent *owner);
+
+    QString Caption() const override;
+    void SetCaption(const QString &text) override;
+    void SelectAll();
+
+    TNotifyEvent OnChange;
+
+protected:
+    void ColorChanged() override;
+};
+
+} // namespace toolkit

@@ -1,0 +1,217 @@
+#include "toolkit/form.h"
+
+#include "toolkit/graphic_control.h"
+#include "toolkit/mouse_forwarder.h"
+
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
+
+namespace toolkit {
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm *form) : m_form(form) {}
+
+protected:
+    void resizeEvent(QResizeEvent *) override { m_form->m_scrollArea->setGeometry(rect()); }
+    void showEvent(QShowEvent *) override { m_form->FitOuterSize(); }
+    bool event(QEvent *event) override
+    {
+        // The frame is known only once the desktop has framed the window.
+        if (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+            m_form->FitOuterSize();
+        return QWidget::event(event);
+    }
+
+private:
+    TForm *m_form;
+};
+
+// The client content: paints the window's colour, holds every control's
+// widget and receives the mouse wherever no windowed control lies.
+class ClientSurface : public QWidget {
+public:
+    explicit ClientSurface(TForm *form) : m_form(form)
+    {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        m_form->RouteMouseMove(event->position().toPoint(), shiftStateOf(event->buttons(), event->modifiers()));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            m_form->RouteMouseClick(event->position().toPoint(), event->button());
+    }
+
+private:
+    TForm *m_form;
+};
+
+TForm::TForm(TComponent *owner) : TWinControl(owner)
+{
+    auto *window = new FormWindow(this);
+    m_scrollArea = new QScrollArea(window);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setWidgetResizable(true);
+    m_surface = new ClientSurface(this);
+    m_scrollArea->setWidget(m_surface);
+    SetHandle(window);
+    SetColor(TColor::clBtnFace);
+}
+
+TForm::~TForm()
+{
+    // The controls' widgets live in the window: take them down first.
+    DestroyComponents();
+}
+
+QWidget *TForm::ClientWidget() const
+{
+    return m_surface;
+}
+
+void TForm::SetCaption(const QString &caption)
+{
+    TWinControl::SetCaption(caption);
+    Handle()->setWindowTitle(Caption());
+}
+
+void TForm::SetIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    Handle()->setWindowIcon(icon);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    TWinControl::SetBounds(left, top, width, height);
+    m_fitted = false;
+    Handle()->move(left, top);
+    Handle()->resize(width, height);
+    FitOuterSize();
+}
+
+void TForm::FitOuterSize()
+{
+    // The stored size is the outer one; the client gets what the frame leaves.
+    QWindow *window = Handle()->windowHandle();
+    if (m_fitted || !window || !Handle()->isVisible())
+        return;
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull())
+        return;
+    m_fitted = true;
+    Handle()->resize(Width() - frame.left() - frame.right(), Height() - frame.top() - frame.bottom());
+}
+
+void TForm::Show()
+{
+    Handle()->show();
+    FitOuterSize();
+}
+
+void TForm::Close()
+{
+    Handle()->close();
+}
+
+void TForm::InsertControl(TControl *control)
+{
+    TWinControl::InsertControl(control);
+    if (dynamic_cast<TGraphicControl *>(control)) {
+        // Graphic controls lie in order of creation below every windowed control.
+        for (TControl *other : Controls())
+            if (other != control && dynamic_cast<TWinControl *>(other) && other->Handle()) {
+                control->Handle()->setParent(m_surface);
+                control->Handle()->stackUnder(other->Handle());
+                break;
+            }
+    }
+}
+
+void TForm::RemoveControl(TControl *control)
+{
+    TWinControl::RemoveControl(control);
+    ChildChanged();
+}
+
+void TForm::ChildChanged()
+{
+    UpdateExtent();
+}
+
+QSize TForm::ContentExtent() const
+{
+    int right = 0;
+    int bottom = 0;
+    for (const TControl *control : Controls())
+        if (control->Visible()) {
+            right = qMax(right, control->Left() + control->Width());
+            bottom = qMax(bottom, control->Top() + control->Height());
+        }
+    return {right, bottom};
+}
+
+void TForm::UpdateExtent()
+{
+    // The scroll area shows bars while the content's minimum exceeds its view,
+    // and gives the content the whole view otherwise.
+    m_surface->setMinimumSize(ContentExtent());
+}
+
+TGraphicControl *TForm::GraphicControlAt(QPoint pos) const
+{
+    const auto &controls = Controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        auto *graphic = dynamic_cast<TGraphicControl *>(*it);
+        if (graphic && graphic->Visible() && graphic->Enabled() && graphic->BoundsRect().contains(pos))
+            return graphic;
+    }
+    return nullptr;
+}
+
+void TForm::RouteMouseMove(QPoint pos, TShiftState shift)
+{
+    if (TGraphicControl *graphic = GraphicControlAt(pos))
+        graphic->MouseMove(shift, pos.x() - graphic->Left(), pos.y() - graphic->Top());
+    else
+        MouseMove(shift, pos.x(), pos.y());
+}
+
+void TForm::RouteMouseClick(QPoint pos, Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return;
+    if (TGraphicControl *graphic = GraphicControlAt(pos))
+        graphic->Click();
+    else
+        Click();
+}
+
+void TForm::FontChanged()
+{
+    m_surface->setFont(toQFont(Font()));
+    for (TControl *child : Controls())
+        if (child->ParentFont())
+            child->ParentChanged();
+}
+
+void TForm::ColorChanged()
+{
+    QPalette palette = m_surface->palette();
+    palette.setColor(QPalette::Window, toQColor(Color()));
+    m_surface->setPalette(palette);
+    for (TControl *child : Controls())
+        if (child->ParentColor())
+            child->ParentChanged();
+}
+
+} // namespace toolkit

@@ -1,0 +1,65 @@
+#pragma once
+// TForm: a top-level window. Its client area scrolls as a whole whenever shown
+// controls reach beyond it, paints its graphic controls in order of creation
+// below its windowed ones, and hands each mouse move over its client area to
+// the topmost shown graphic control under the pointer, or to its own
+// OnMouseMove over bare background.
+
+#include "toolkit/win_control.h"
+
+#include <QIcon>
+
+class QScrollArea;
+
+namespace toolkit {
+
+class ClientSurface;
+class TGraphicControl;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent *owner);
+    ~TForm() override;
+
+    QWidget *ClientWidget() const override;
+    QScrollArea *ScrollArea() const { return m_scrollArea; }
+
+    void SetCaption(const QString &caption) override;
+    void SetIcon(const QIcon &icon);
+    QIcon Icon() const { return m_icon; }
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool showHint) { m_showHint = showHint; }
+
+    // The window's place on the screen and its outer size, frame included.
+    void SetBounds(int left, int top, int width, int height) override;
+    // The extent of the shown controls, which the client area scrolls to.
+    QSize ContentExtent() const;
+
+    void Show();
+    void Close();
+
+    // The topmost shown graphic control at a point of the client content.
+    TGraphicControl *GraphicControlAt(QPoint pos) const;
+    void RouteMouseMove(QPoint pos, TShiftState shift);
+    void RouteMouseClick(QPoint pos, Qt::MouseButton button);
+
+protected:
+    void ChildChanged() override;
+    void InsertControl(TControl *control) override;
+    void RemoveControl(TControl *control) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+private:
+    void FitOuterSize();
+    void UpdateExtent();
+    friend class FormWindow;
+
+    QScrollArea *m_scrollArea = nullptr;
+    ClientSurface *m_surface = nullptr;
+    QIcon m_icon;
+    bool m_showHint = false;
+    bool m_fitted = false;
+};
+
+} // namespace toolkit

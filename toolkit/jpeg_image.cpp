@@ -1,0 +1,75 @@
+#include "toolkit/jpeg_image.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace toolkit {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void onError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
+}
+
+void onMessage(j_common_ptr, int) {}
+
+// Kept apart from LoadFromData so that no object with a destructor lives
+// across the longjmp.
+bool decode(const QByteArray &data, QImage &out)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    QImage *volatile target = &out;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        *target = QImage();
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRX;
+    jpeg_start_decompress(&info);
+    *target = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = target->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+bool TJPEGImage::LoadFromData(const QByteArray &data)
+{
+    if (data.isEmpty()) {
+        m_image = QImage();
+        return false;
+    }
+    return decode(data, m_image);
+}
+
+bool TJPEGImage::LoadFromFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_image = QImage();
+        return false;
+    }
+    return LoadFromData(file.readAll());
+}
+
+} // namespace toolkit

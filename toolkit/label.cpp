@@ -1,0 +1,45 @@
+#include "toolkit/label.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+namespace toolkit {
+
+TLabel::TLabel(TComponent *owner) : TGraphicControl(owner) {}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    AdjustSize();
+}
+
+void TLabel::CaptionChanged()
+{
+    Handle()->setAccessibleName(Caption());
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::FontChanged()
+{
+    TGraphicControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics metrics(toQFont(Font()));
+    SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
+}
+
+void TLabel::Paint(QPainter &painter)
+{
+    painter.setFont(toQFont(Font()));
+    painter.setPen(toQColor(Font().Color));
+    painter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption());
+}
+
+} // namespace toolkit

@@ -1,0 +1,28 @@
+#pragma once
+// TLabel: one line of text. With AutoSize on (the default) it takes the width
+// and height of its caption in its font each time either changes; its left and
+// top stay. It is transparent: the window's colour shows around the text.
+
+#include "toolkit/graphic_control.h"
+
+namespace toolkit {
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent *owner);
+
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool autoSize);
+
+    void Paint(QPainter &painter) override;
+
+protected:
+    void CaptionChanged() override;
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+    bool m_autoSize = true;
+};
+
+} // namespace toolkit

@@ -1,0 +1,34 @@
+#pragma once
+// TScrollBar: a horizontal scroll bar from Min to Max. A change of Position,
+// by the user or by the program, runs OnChange; changing Min or Max does not.
+
+#include "toolkit/win_control.h"
+
+namespace toolkit {
+
+class TScrollBar : public TWinControl {
+public:
+    explicit TScrollBar(TComponent *owner);
+
+    int Min() const;
+    int Max() const;
+    void SetMin(int min);
+    void SetMax(int max);
+    int Position() const;
+    void SetPosition(int position);
+    // Sets the position without running OnChange.
+    void SetPositionQuietly(int position);
+    int SmallChange() const;
+    void SetSmallChange(int change);
+    int LargeChange() const;
+    void SetLargeChange(int change);
+    int PageSize() const { return m_pageSize; }
+    void SetPageSize(int pageSize) { m_pageSize = pageSize; }
+
+    TNotifyEvent OnChange;
+
+private:
+    int m_pageSize = 0;
+};
+
+} // namespace toolkit

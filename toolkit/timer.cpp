@@ -1,0 +1,42 @@
+#include "toolkit/timer.h"
+
+#include <QTimer>
+
+namespace toolkit {
+
+TTimer::TTimer(TComponent *owner) : TComponent(owner), m_timer(std::make_unique<QTimer>())
+{
+    m_timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { Tick(); });
+    Update();
+}
+
+TTimer::~TTimer() = default;
+
+void TTimer::SetEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    Update();
+}
+
+void TTimer::SetInterval(int interval)
+{
+    m_interval = interval;
+    Update();
+}
+
+void TTimer::Update()
+{
+    if (m_enabled && m_interval > 0)
+        m_timer->start(m_interval);
+    else
+        m_timer->stop();
+}
+
+void TTimer::Tick()
+{
+    if (OnTimer)
+        OnTimer(this);
+}
+
+} // namespace toolkit

@@ -1,0 +1,36 @@
+#pragma once
+// TTimer: runs OnTimer every Interval milliseconds while Enabled (on from its
+// creation), keeping its interval precisely rather than drifting.
+
+#include "toolkit/component.h"
+#include "toolkit/types.h"
+
+#include <memory>
+
+class QTimer;
+
+namespace toolkit {
+
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent *owner);
+    ~TTimer() override;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    int Interval() const { return m_interval; }
+    void SetInterval(int interval);
+
+    // One tick, as the timer would deliver it.
+    void Tick();
+
+    TNotifyEvent OnTimer;
+
+private:
+    void Update();
+    std::unique_ptr<QTimer> m_timer;
+    bool m_enabled = true;
+    int m_interval = 1000;
+};
+
+} // namespace toolkit

@@ -1,0 +1,51 @@
+#include "toolkit/types.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace toolkit {
+
+QColor toQColor(TColor color)
+{
+    const QPalette palette = QApplication::palette();
+    switch (color) {
+    case TColor::clBtnFace:
+        return palette.color(QPalette::Button);
+    case TColor::clWindow:
+        return palette.color(QPalette::Base);
+    case TColor::clWindowText:
+        return palette.color(QPalette::WindowText);
+    case TColor::clInfoBk:
+        return palette.color(QPalette::ToolTipBase);
+    default: {
+        const auto bgr = static_cast<std::uint32_t>(color);
+        return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+    }
+    }
+}
+
+QFont toQFont(const TFont &font)
+{
+    QFont qfont;
+    const int pixels = font.Height < 0 ? -font.Height : qMax(1, font.Height);
+    if (QFontDatabase::hasFamily(font.Name)) {
+        qfont.setFamily(font.Name);
+    } else {
+        // Liberation Sans at 11 pixels sets the layout's texts within a pixel of
+        // the stored widths, in 12-pixel cells; DejaVu Sans (13-pixel cells) is
+        // the fallback. The stored face is narrower at large sizes, mostly in its
+        // blanks, so there the substitute is condensed to keep stored widths.
+        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        qfont.setStyleHint(QFont::SansSerif);
+        if (pixels > 16)
+            qfont.setStretch(89);
+    }
+    qfont.setPixelSize(pixels);
+    qfont.setBold(font.Bold);
+    return qfont;
+}
+
+} // namespace toolkit

@@ -1,0 +1,54 @@
+#pragma once
+// Basic value types of the component layer: colours, fonts, event signatures.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QColor;
+class QFont;
+
+namespace toolkit {
+
+class TObject;
+
+// Colours are either fixed RGB values (0x00BBGGRR, as the stored descriptions
+// write them) or one of the desktop's named system colours.
+enum class TColor : std::uint32_t {
+    clBlack = 0x000000,
+    clWhite = 0xFFFFFF,
+    clAqua = 0xFFFF00,
+    clBtnFace = 0x8000000F,
+    clWindow = 0x80000005,
+    clWindowText = 0x80000008,
+    clInfoBk = 0x80000018,
+};
+
+// Maps a colour to what the desktop shows for it now.
+QColor toQColor(TColor color);
+
+enum class TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
+
+struct TFont {
+    QString Name = QStringLiteral("MS Sans Serif");
+    // Negative: the height of the characters in pixels, as stored descriptions give it.
+    int Height = -11;
+    TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
+    TColor Color = TColor::clWindowText;
+    bool Bold = false;
+
+    friend bool operator==(const TFont &, const TFont &) = default;
+};
+
+// The face and size the desktop uses for a stored font. A face that is not
+// installed falls back to a sans-serif face whose text cells at the stored
+// pixel height stay within the layout's rows.
+QFont toQFont(const TFont &font);
+
+enum class TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
+using TShiftState = unsigned;
+
+using TNotifyEvent = std::function<void(TObject *sender)>;
+using TMouseMoveEvent = std::function<void(TObject *sender, TShiftState shift, int x, int y)>;
+
+} // namespace toolkit

@@ -1,0 +1,48 @@
+#pragma once
+// TWinControl: a control with a native widget of its own that takes the
+// keyboard focus and receives the mouse over its rectangle. It can hold other
+// controls; its client widget is where their widgets live.
+
+#include "toolkit/control.h"
+
+#include <vector>
+
+namespace toolkit {
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent *owner);
+
+    // Child controls in order of insertion (which is the order of creation).
+    const std::vector<TControl *> &Controls() const { return m_controls; }
+    virtual QWidget *ClientWidget() const { return Handle(); }
+
+    int TabOrder() const { return m_tabOrder; }
+    void SetTabOrder(int tabOrder);
+    bool TabStop() const { return m_tabStop; }
+    virtual void SetTabStop(bool tabStop);
+    bool Focused() const;
+    void SetFocus();
+
+protected:
+    friend class TControl;
+    void ParentChanged() override;
+    virtual void InsertControl(TControl *control);
+    virtual void RemoveControl(TControl *control);
+    // A child control was moved, resized, shown or hidden.
+    virtual void ChildChanged() {}
+    // Keeps the widgets' focus chain in the tab order of the children.
+    void UpdateTabChain();
+    // Applies the tab stop to the widget's focus policy.
+    virtual void ApplyTabStop();
+    // Windowed controls swallow every move over them, pressed or not, and hand
+    // it to OnMouseMove.
+    void TrackMouse(QWidget *widget);
+
+private:
+    std::vector<TControl *> m_controls;
+    int m_tabOrder = -1;
+    bool m_tabStop = true;
+};
+
+} // namespace toolkit
