@@ -1,0 +1,21 @@
+#include "formula/determinant.h"
+
+#include "formula/exact_matrix.h"
+
+namespace formula {
+
+void determinantm(const IntMatrix &matrix, const std::int32_t &size, mpz_class &result)
+{
+    if (size <= 0)
+        return;
+    const int m = size > MaxSize ? MaxSize : size;
+    ExactMatrix exact(m, m);
+    for (int r = 0; r < m; ++r) {
+        for (int c = 0; c < m; ++c)
+            exact.at(r, c) = matrix.at(r, c);
+    }
+    exact.eliminate(false);
+    result = exact.determinant();
+}
+
+} // namespace formula

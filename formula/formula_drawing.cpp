@@ -1,0 +1,50 @@
+#include "formula/formula_drawing.h"
+
+#include "formula/layout_constants.h"
+#include "formula/term_layout.h"
+
+#include <string>
+
+namespace formula {
+
+using namespace layout;
+
+int denominatorLeft(int x, int textLength)
+{
+    const int width = DenominatorCharWidth * textLength;
+    return ((x < CentringLimit ? x : CentringLimit) - width) / 2;
+}
+
+int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator)
+{
+    if (x <= StartColumn) {
+        canvas.TextOut(StartColumn, MainRow, "0");
+        return 0;
+    }
+    canvas.MoveTo(x + BarOverhang, BarRow);
+    canvas.LineTo(BarEndColumn, BarRow);
+    const std::string text = denominator.get_str();
+    canvas.TextOut(denominatorLeft(x, static_cast<int>(text.size())), DenominatorRow, text);
+    return x + ScrollBeyondNumerator;
+}
+
+FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution, Numerators &kept)
+{
+    FormulaDrawing drawing;
+    drawing.x = drawNumerator(canvas, StartColumn, solution.termCount, solution.numerators);
+    drawing.termsDrawn = drawing.x > StartColumn;
+    drawing.scrollMax = drawFractionBelow(canvas, drawing.x, solution.denominator);
+    if (drawing.termsDrawn) {
+        for (int p = 0; p < solution.termCount; ++p)
+            kept[p] = solution.numerators[p];
+    }
+    return drawing;
+}
+
+int panNumerator(Canvas &canvas, int position, std::int32_t order, const Numerators &kept)
+{
+    blankNumeratorBand(canvas);
+    return drawNumerator(canvas, StartColumn - position, termCountForOrder(order), kept);
+}
+
+} // namespace formula

@@ -1,0 +1,46 @@
+#pragma once
+// The drawing of a solved formula into the formula area and the redraw of
+// its numerator when it is panned; the window only blanks the area first and
+// handles its controls (scroll bar, picture visibility) around these calls.
+
+#include "formula/canvas.h"
+#include "formula/solver.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include <gmpxx.h>
+
+namespace formula {
+
+struct FormulaDrawing {
+    int x = 0;           // the final running x of the numerator
+    int scrollMax = 0;   // the scroll range the formula needs
+    bool termsDrawn = false;
+};
+
+// Left edge of the denominator's text: centred under the numerator by an
+// estimate of 5 pixels a character, or in the visible width once the
+// numerator reaches the picture's last column. Truncates toward zero, so it
+// may be negative and the text's beginning is cut off.
+int denominatorLeft(int x, int textLength);
+
+// What follows the numerator, from its final running x: without a drawn
+// term a single "0" on the main row and a scroll range of 0; otherwise the
+// fraction bar, the denominator under it, and a scroll range of x + 15.
+// Returns the scroll range.
+int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator);
+
+// The numerator from column 10, then drawFractionBelow. A formula with a
+// drawn term leaves its numerators in `kept` (FormulaNumerators) for panning:
+// entries 0 ... termCount - 1 are overwritten, the rest keep what an earlier
+// formula left; an all-zero formula leaves `kept` as it was.
+FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution, Numerators &kept);
+
+// Pans the numerator on display: blanks the numerator band and draws the
+// kept numerators again for the order as read now, shifted left by the
+// scroll position. The bar and the denominator are not touched. Returns the
+// final running x.
+int panNumerator(Canvas &canvas, int position, std::int32_t order, const Numerators &kept);
+
+} // namespace formula

@@ -1,0 +1,21 @@
+#pragma once
+// A formula as text, in the same terms as it is drawn: ascending powers, zero
+// terms left out, the first term with its own sign and the later ones joined
+// by " + " or " - ", coefficients written out (also 1), "n" for the power 1,
+// and the denominator after the numerator even when it is 1. A formula with
+// no non-zero term is "0".
+
+#include "formula/solver.h"
+
+#include <string>
+
+#include <gmpxx.h>
+
+namespace formula {
+
+// "(4 - 7n + 5n^2) / 2"
+std::string formulaPlainText(int termCount, const Numerators &numerators, const mpz_class &denominator);
+// "\frac{4 - 7n + 5n^{2}}{2}"
+std::string formulaLatex(int termCount, const Numerators &numerators, const mpz_class &denominator);
+
+} // namespace formula

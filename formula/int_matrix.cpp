@@ -1,0 +1,25 @@
+#include "formula/int_matrix.h"
+
+namespace formula {
+
+IntMatrix buildPowerMatrix(std::int32_t order)
+{
+    IntMatrix matrix;
+    const int size = boundedOrder(order) + 1;
+    for (int a = 1; a <= size; ++a) {
+        matrix.at(0, a - 1) = 1;
+        for (int p = 1; p < size; ++p)
+            matrix.at(p, a - 1) = matrix.at(p - 1, a - 1) * a;
+    }
+    return matrix;
+}
+
+IntMatrix replaceRowBySums(const IntMatrix &powers, int power, const PartialSums &sums, int size)
+{
+    IntMatrix matrix = powers;
+    for (int column = 0; column < size; ++column)
+        matrix.at(power, column) = sums[column];
+    return matrix;
+}
+
+} // namespace formula

@@ -1,0 +1,49 @@
+#pragma once
+// The partial-sum solver. For an order k and the partial sums S(1) ... S(k + 1)
+// it finds the polynomial of degree at most k through the points (a, S(a)),
+// a = 1 ... k + 1, as
+//     S(n) = (N_0 + N_1 n + ... + N_k n^k) / D
+// by Cramer's rule: D (the FormulaDenominator) is the determinant of the
+// PowerMatrix, N_p that of the PowerMatrix with row p replaced by the sums.
+// All of it is exact. Nothing is divided: the fraction is not reduced and D
+// keeps the sign it comes with (the product 1! 2! ... k!, always positive).
+
+#include "formula/int_matrix.h"
+
+#include <array>
+#include <cstdint>
+#include <gmpxx.h>
+
+namespace formula {
+
+using Numerators = std::array<mpz_class, MaxSize>;
+
+struct Solution {
+    // k + 1 for the order solved, 0 when the order is negative and nothing
+    // was computed (then denominator and numerators are all 0).
+    int termCount = 0;
+    mpz_class denominator;
+    // Entry p is N_p, the numerator of the coefficient of n^p; entries from
+    // termCount on are 0.
+    Numerators numerators;
+};
+
+// How many terms an order gives: k + 1, none for a negative order, and an
+// order above 9 counts as 9.
+int termCountForOrder(std::int32_t order);
+
+// Whether the solver reads partial-sum field j (1 ... 10) for order k: the
+// first two always, field j >= 3 when k > j - 2.
+bool readsPartialSumField(std::int32_t order, int field);
+
+// Solves for an order as read from the order field; an order above 9 is
+// solved as 9, a negative one computes nothing.
+Solution solvePartialSums(std::int32_t order, const PartialSums &sums);
+
+// Whether (N_0 + N_1 a + ... + N_k a^k) equals D * S(a), exactly, at every
+// point a = 1 ... k + 1, with D not 0. A negative order has no points and
+// reproduces trivially.
+bool formulaReproduces(std::int32_t order, const PartialSums &sums,
+                       const mpz_class &denominator, const Numerators &numerators);
+
+} // namespace formula
