@@ -252,10 +252,12 @@ void tst_Pictures::pngIcon_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("colourType");
     QTest::addColumn<int>("bitDepth");
+    QTest::addColumn<bool>("opaque");
 
-    // Colour type 2 is RGB without alpha, 3 is a palette.
-    QTest::newRow("window icon") << "window_icon.png" << 150 << 113 << 2 << 8;
-    QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 3 << 4;
+    // Colour type 2 is RGB without alpha, 3 is a palette. The title bar's
+    // icon fills its rectangle; the desktop's may show through its corners.
+    QTest::newRow("window icon") << "window_icon.png" << 150 << 113 << 2 << 8 << true;
+    QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 3 << 4 << false;
 }
 
 void tst_Pictures::pngIcon()
@@ -265,6 +267,7 @@ void tst_Pictures::pngIcon()
     QFETCH(int, height);
     QFETCH(int, colourType);
     QFETCH(int, bitDepth);
+    QFETCH(bool, opaque);
 
     const QByteArray data = readResource(name);
     QVERIFY2(!data.isEmpty(), qPrintable(name + " is not embedded"));
@@ -275,7 +278,8 @@ void tst_Pictures::pngIcon()
     QCOMPARE(int(header.height), height);
     QCOMPARE(header.colourType, colourType);
     QCOMPARE(header.bitDepth, bitDepth);
-    QVERIFY2(!header.transparency, "an icon with a tRNS chunk is not opaque");
+    if (opaque)
+        QVERIFY2(!header.transparency, "a picture with a tRNS chunk is not opaque");
     if (colourType == 3) {
         QVERIFY(header.paletteEntries >= 1);
         QVERIFY(header.paletteEntries <= 16);
@@ -284,7 +288,8 @@ void tst_Pictures::pngIcon()
     QImage image;
     QVERIFY(image.loadFromData(data, "PNG"));
     QCOMPARE(image.size(), QSize(width, height));
-    QVERIFY(!image.hasAlphaChannel());
+    if (opaque)
+        QVERIFY(!image.hasAlphaChannel());
 }
 
 void tst_Pictures::manifestIdentity_data()
