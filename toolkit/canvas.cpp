@@ -17,7 +17,7 @@ QPainter &TCanvas::Painter()
         m_painter = std::make_unique<QPainter>(m_image);
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setFont(m_font);
-        m_painter->setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+        m_painter->setPen(Qt::black);
     }
     return *m_painter;
 }
@@ -40,10 +40,34 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
+    // Every pixel from the pen on, the end point left out, one layout pixel wide.
+    const QPoint from = m_penPos;
     const QPoint to(x, y);
-    if (to != m_penPos) {
-        // A flat cap ends the line at its end point without covering it.
-        Painter().drawLine(m_penPos, to);
+    const int dx = qAbs(to.x() - from.x());
+    const int dy = -qAbs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    QPainter &painter = Painter();
+    if (dy == 0) {
+        const int left = sx > 0 ? from.x() : to.x() + 1;
+        painter.fillRect(QRect(left, from.y(), dx, 1), Qt::black);
+    } else if (dx == 0) {
+        const int top = sy > 0 ? from.y() : to.y() + 1;
+        painter.fillRect(QRect(from.x(), top, 1, -dy), Qt::black);
+    } else {
+        int error = dx + dy;
+        for (QPoint p = from; p != to;) {
+            painter.fillRect(QRect(p, QSize(1, 1)), Qt::black);
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                p.rx() += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                p.ry() += sy;
+            }
+        }
     }
     m_penPos = to;
     Changed();

@@ -22,6 +22,8 @@ protected:
         // The frame is known only once the desktop has framed the window.
         if (event->type() == QEvent::Expose || event->type() == QEvent::Move)
             m_form->FitOuterSize();
+        if (event->type() == QEvent::WindowActivate && !focusWidget())
+            m_form->FocusFirstControl();
         return QWidget::event(event);
     }
 
@@ -121,6 +123,19 @@ void TForm::Show()
 void TForm::Close()
 {
     Handle()->close();
+}
+
+void TForm::FocusFirstControl()
+{
+    TWinControl *first = nullptr;
+    for (TControl *control : Controls()) {
+        auto *win = dynamic_cast<TWinControl *>(control);
+        if (win && win->Visible() && win->Enabled() && (win->Handle()->focusPolicy() & Qt::TabFocus) &&
+            (!first || win->TabOrder() < first->TabOrder()))
+            first = win;
+    }
+    if (first)
+        first->Handle()->setFocus(Qt::TabFocusReason);
 }
 
 void TForm::InsertControl(TControl *control)

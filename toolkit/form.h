@@ -37,6 +37,8 @@ public:
 
     void Show();
     void Close();
+    // Gives the focus to the first shown, enabled tab stop in tab order.
+    void FocusFirstControl();
 
     // The topmost shown graphic control at a point of the client content.
     TGraphicControl *GraphicControlAt(QPoint pos) const;

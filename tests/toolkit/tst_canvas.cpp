@@ -1,0 +1,165 @@
+// Drawing on a bitmap, and decoding pictures.
+
+#include "toolkit/bitmap.h"
+#include "toolkit/jpeg_image.h"
+
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImageWriter>
+#include <QtTest>
+
+using namespace toolkit;
+
+class tst_Canvas : public QObject {
+    Q_OBJECT
+
+private:
+    static bool isWhite(const QColor &c) { return c == QColor(Qt::white); }
+    static bool isBlack(const QColor &c) { return c == QColor(Qt::black); }
+
+private slots:
+    void newBitmapIsWhite()
+    {
+        TBitmap bitmap(40, 20);
+        QCOMPARE(bitmap.Image().size(), QSize(40, 20));
+        for (const QPoint p : {QPoint(0, 0), QPoint(39, 19), QPoint(20, 10)})
+            QVERIFY(isWhite(bitmap.Canvas().Pixel(p.x(), p.y())));
+    }
+
+    void lineLeavesOutItsEndPoint()
+    {
+        TBitmap bitmap(60, 10);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.MoveTo(45, 4);
+        canvas.LineTo(5, 4);
+        QCOMPARE(canvas.PenPos(), QPoint(5, 4));
+        QVERIFY(isWhite(canvas.Pixel(5, 4)));
+        for (int x = 6; x <= 45; ++x)
+            QVERIFY2(isBlack(canvas.Pixel(x, 4)), qPrintable(QString::number(x)));
+        QVERIFY(isWhite(canvas.Pixel(46, 4)));
+        QVERIFY(isWhite(canvas.Pixel(20, 3)));
+        QVERIFY(isWhite(canvas.Pixel(20, 5)));
+    }
+
+    void textOutMovesPenByFullWidthEvenPastTheEdge_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::newRow("inside") << 2;
+        QTest::newRow("across the right edge") << 25;
+        QTest::newRow("wholly right of the bitmap") << 500;
+        QTest::newRow("starting left of the bitmap") << -30;
+    }
+    void textOutMovesPenByFullWidthEvenPastTheEdge()
+    {
+        QFETCH(int, x);
+        TBitmap bitmap(40, 20);
+        TCanvas &canvas = bitmap.Canvas();
+        const QString text = QStringLiteral("12345678");
+        canvas.TextOut(x, 3, text);
+        QCOMPARE(canvas.PenPos(), QPoint(x + canvas.TextWidth(text), 3));
+        QVERIFY(canvas.TextWidth(text) > 30);
+    }
+
+    void textCellIsOpaqueWhiteAndAtMostThirteenPixelsHigh()
+    {
+        TBitmap bitmap(80, 30);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.SetBrushColor(Qt::red);
+        canvas.FillRect(QRect(0, 0, 80, 30));
+        canvas.TextOut(10, 5, QStringLiteral("-1"));
+        const int width = canvas.TextWidth(QStringLiteral("-1"));
+        const int height = canvas.TextHeight(QStringLiteral("-1"));
+        QVERIFY(height <= 13);
+        // The cell's corners are white, just outside it stays red.
+        QVERIFY(isWhite(canvas.Pixel(10, 5)));
+        QVERIFY(isWhite(canvas.Pixel(10 + width - 1, 5 + height - 1)));
+        QCOMPARE(canvas.Pixel(9, 5), QColor(Qt::red));
+        QCOMPARE(canvas.Pixel(10 + width, 5), QColor(Qt::red));
+        QCOMPARE(canvas.Pixel(10, 5 + height), QColor(Qt::red));
+        // And the glyphs are drawn in it.
+        bool dark = false;
+        for (int y = 5; y < 5 + height; ++y)
+            for (int x = 10; x < 10 + width; ++x)
+                dark = dark || canvas.Pixel(x, y).lightness() < 100;
+        QVERIFY(dark);
+    }
+
+    void fillRectExcludesRightAndBottomEdges()
+    {
+        TBitmap bitmap(20, 20);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.SetBrushColor(Qt::black);
+        canvas.FillRect(QRect(QPoint(2, 3), QPoint(9, 9)));
+        QVERIFY(isBlack(canvas.Pixel(2, 3)));
+        QVERIFY(isBlack(canvas.Pixel(9, 9)));
+        QVERIFY(isWhite(canvas.Pixel(10, 9)));
+        QVERIFY(isWhite(canvas.Pixel(9, 10)));
+    }
+
+    void drawingOutsideIsCutOffWithoutError()
+    {
+        TBitmap bitmap(10, 10);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.MoveTo(-100, -100);
+        canvas.LineTo(-50, 300);
+        canvas.TextOut(-1000000, 5, QStringLiteral("x"));
+        canvas.SetBrushColor(Qt::black);
+        canvas.FillRect(QRect(50, 50, 10, 10));
+        QVERIFY(!canvas.Pixel(10, 0).isValid());
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                QVERIFY(isWhite(canvas.Pixel(x, y)));
+    }
+
+    void highDensityBitmapKeepsLayoutCoordinates()
+    {
+        TBitmap bitmap(30, 10, 2.0);
+        QCOMPARE(bitmap.Image().size(), QSize(60, 20));
+        QCOMPARE(bitmap.Width(), 30);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.MoveTo(20, 4);
+        canvas.LineTo(5, 4);
+        QVERIFY(isBlack(canvas.Pixel(6, 4)));
+        QVERIFY(isBlack(canvas.Pixel(20, 4)));
+        QVERIFY(isWhite(canvas.Pixel(5, 4)));
+        QVERIFY(isWhite(canvas.Pixel(6, 5)));
+    }
+
+    void jpegDecodesToItsSizeAndColours()
+    {
+        QImage source(24, 16, QImage::Format_RGB32);
+        source.fill(QColor(200, 30, 40));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(100);
+        QVERIFY(writer.write(source));
+
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromData(data));
+        QCOMPARE(jpeg.Width(), 24);
+        QCOMPARE(jpeg.Height(), 16);
+        const QColor c = jpeg.Image().pixelColor(12, 8);
+        QVERIFY(qAbs(c.red() - 200) < 8 && qAbs(c.green() - 30) < 8 && qAbs(c.blue() - 40) < 8);
+    }
+
+    void brokenJpegLeavesAnEmptyPicture_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a jpeg") << QByteArray("GIF89a garbage");
+        QTest::newRow("header only") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 11);
+    }
+    void brokenJpegLeavesAnEmptyPicture()
+    {
+        QFETCH(QByteArray, data);
+        TJPEGImage jpeg;
+        QVERIFY(!jpeg.LoadFromData(data));
+        QCOMPARE(jpeg.Width(), 0);
+        QCOMPARE(jpeg.Height(), 0);
+    }
+};
+
+QTEST_MAIN(tst_Canvas)
+#include "tst_canvas.moc"

@@ -1,0 +1,260 @@
+// The behaviours of single controls that the window relies on.
+
+#include "toolkit/bitmap.h"
+#include "toolkit/button.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/radio_button.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/timer.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+using namespace toolkit;
+
+namespace {
+
+template <class T>
+T *place(TForm *form, int left, int top, int width, int height)
+{
+    auto *control = new T(form);
+    control->SetParent(form);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+std::unique_ptr<TForm> newForm()
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(100, 100, 400, 300);
+    return form;
+}
+
+void showAndActivate(TForm *form)
+{
+    form->Show();
+    form->Handle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+}
+
+} // namespace
+
+class tst_Controls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pictureAutoSize()
+    {
+        auto form = newForm();
+        auto *image = place<TImage>(form.get(), 10, 20, 50, 40);
+        image->Picture().SetGraphic(std::make_unique<TBitmap>(120, 90));
+        QCOMPARE(image->BoundsRect(), QRect(10, 20, 50, 40)); // off: the control keeps its size
+
+        image->SetAutoSize(true);
+        QCOMPARE(image->BoundsRect(), QRect(10, 20, 120, 90));
+        image->SetBounds(30, 40, 10, 10); // on: the picture's size wins, the place moves
+        QCOMPARE(image->BoundsRect(), QRect(30, 40, 120, 90));
+
+        image->SetAutoSize(false);
+        QCOMPARE(image->BoundsRect(), QRect(30, 40, 120, 90));
+        image->SetBounds(30, 40, 15, 25);
+        QCOMPARE(image->BoundsRect(), QRect(30, 40, 15, 25));
+    }
+
+    void emptyImageCanvasMakesWhiteBitmapOfControlSize()
+    {
+        auto form = newForm();
+        auto *image = place<TImage>(form.get(), 0, 0, 37, 11);
+        QVERIFY(!image->Picture().Graphic());
+        TCanvas &canvas = image->Canvas();
+        QCOMPARE(image->Picture().Width(), 37);
+        QCOMPARE(image->Picture().Height(), 11);
+        QCOMPARE(canvas.Pixel(36, 10), QColor(Qt::white));
+        QCOMPARE(&image->Canvas(), &canvas); // made once
+    }
+
+    void labelRefitsToEachCaption()
+    {
+        auto form = newForm();
+        auto *label = place<TLabel>(form.get(), 40, 16, 589, 24);
+        label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
+        const QFontMetrics metrics(toQFont(label->Font()));
+        QCOMPARE(label->Width(), metrics.horizontalAdvance(label->Caption()));
+        QCOMPARE(label->Height(), metrics.height());
+        const int wide = label->Width();
+
+        label->SetCaption(QStringLiteral("   Narrow "));
+        QVERIFY(label->Width() < wide);
+        QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("   Narrow ")));
+        QCOMPARE(label->Left(), 40);
+        QCOMPARE(label->Top(), 16);
+
+        label->SetAutoSize(false);
+        label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
+        QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("   Narrow ")));
+    }
+
+    void defaultFontCellsFitTheLayoutRows()
+    {
+        // The window's 8-point font must give text cells of at most 13 pixels.
+        QVERIFY(QFontMetrics(toQFont(TFont{})).height() <= 13);
+    }
+
+    void editChangeEventRunsForEveryChangeAndNotForTheSameText()
+    {
+        auto form = newForm();
+        auto *edit = place<TEdit>(form.get(), 0, 0, 25, 21);
+        QStringList seen;
+        edit->OnChange = [&](TObject *) { seen << edit->Text(); };
+
+        edit->SetText(QStringLiteral("12"));
+        QCOMPARE(seen, QStringList{QStringLiteral("12")}); // before the setter returns
+        edit->SetText(QStringLiteral("12"));
+        QCOMPARE(seen.size(), 1);
+
+        // A text set inside the handler runs it once more, nested.
+        seen.clear();
+        edit->OnChange = [&](TObject *) {
+            seen << edit->Text();
+            if (edit->Text() == QLatin1String("15"))
+                edit->SetText(QStringLiteral("9"));
+        };
+        edit->SetText(QStringLiteral("15"));
+        QCOMPARE(seen, (QStringList{QStringLiteral("15"), QStringLiteral("9")}));
+        QCOMPARE(edit->Text(), QStringLiteral("9"));
+    }
+
+    void editSelectsAllOnKeyboardFocusOnly()
+    {
+        auto form = newForm();
+        auto *button = place<TButton>(form.get(), 0, 0, 60, 25);
+        button->SetTabOrder(0);
+        auto *edit = place<TEdit>(form.get(), 100, 0, 80, 21);
+        edit->SetTabOrder(1);
+        edit->SetText(QStringLiteral("12345"));
+        showAndActivate(form.get());
+        auto *line = static_cast<QLineEdit *>(edit->Handle());
+
+        button->SetFocus();
+        QTest::keyClick(button->Handle(), Qt::Key_Tab);
+        QVERIFY(edit->Focused());
+        QCOMPARE(line->selectedText(), QStringLiteral("12345"));
+
+        button->SetFocus();
+        edit->SetFocus(); // by the program
+        QCOMPARE(line->selectedText(), QStringLiteral("12345"));
+
+        button->SetFocus();
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(5, 10));
+        QVERIFY(edit->Focused());
+        QVERIFY(line->selectedText().isEmpty());
+    }
+
+    void radioClickRuleAndSingleTabStop()
+    {
+        auto form = newForm();
+        auto *en = place<TRadioButton>(form.get(), 40, 100, 41, 17);
+        auto *ru = place<TRadioButton>(form.get(), 40, 76, 41, 17);
+        en->SetCaption(QStringLiteral("En"));
+        ru->SetCaption(QStringLiteral("Ru"));
+        ru->SetChecked(true);
+        int enClicks = 0;
+        int ruClicks = 0;
+        en->OnClick = [&](TObject *) { ++enClicks; };
+        ru->OnClick = [&](TObject *) { ++ruClicks; };
+        showAndActivate(form.get());
+
+        QCOMPARE(ru->Handle()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QCOMPARE(en->Handle()->focusPolicy() & Qt::TabFocus, 0);
+
+        QTest::mouseClick(ru->Handle(), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(ruClicks, 0); // already selected: nothing runs
+        QTest::mouseClick(en->Handle(), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(enClicks, 1);
+        QVERIFY(en->Checked() && !ru->Checked());
+        QTest::mouseClick(en->Handle(), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(enClicks, 1);
+        QCOMPARE(en->Handle()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QCOMPARE(ru->Handle()->focusPolicy() & Qt::TabFocus, 0);
+    }
+
+    void scrollBarChangeEvent()
+    {
+        auto form = newForm();
+        auto *bar = place<TScrollBar>(form.get(), 0, 100, 369, 17);
+        QCOMPARE(bar->Min(), 0);
+        QCOMPARE(bar->Max(), 100);
+        QCOMPARE(bar->SmallChange(), 1);
+        QCOMPARE(bar->LargeChange(), 1);
+        QCOMPARE(bar->Handle()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QList<int> seen;
+        bar->OnChange = [&](TObject *) { seen << bar->Position(); };
+        showAndActivate(form.get());
+
+        bar->SetPosition(40);
+        QCOMPARE(seen, QList<int>{40});
+        bar->SetPositionQuietly(0);
+        bar->SetMax(10);
+        QCOMPARE(seen, QList<int>{40});
+        QCOMPARE(bar->Position(), 0);
+
+        // The right arrow moves one step to the right; a click beside the thumb one step too.
+        auto *widget = static_cast<QScrollBar *>(bar->Handle());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 4, 8));
+        QCOMPARE(bar->Position(), 1);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() - 40, 8));
+        QCOMPARE(bar->Position(), 2);
+        QTest::keyClick(widget, Qt::Key_Right);
+        QCOMPARE(bar->Position(), 3);
+        QCOMPARE(seen, (QList<int>{40, 1, 2, 3}));
+    }
+
+    void timerTicksOncePerSecondFromCreation()
+    {
+        TTimer timer(nullptr);
+        QVERIFY(timer.Enabled());
+        QCOMPARE(timer.Interval(), 1000);
+        int ticks = 0;
+        timer.OnTimer = [&](TObject *) { ++ticks; };
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1500);
+        timer.SetEnabled(false);
+        timer.Tick();
+        QCOMPARE(ticks, 2);
+    }
+
+    void memoWrapsWithoutScrollBarsAndTabLeavesIt()
+    {
+        auto form = newForm();
+        auto *memo = place<TMemo>(form.get(), 24, 20, 185, 81);
+        memo->SetTabOrder(0);
+        auto *button = place<TButton>(form.get(), 0, 200, 60, 25);
+        button->SetTabOrder(1);
+        memo->SetLines({QStringLiteral("first line "), QStringLiteral("second")});
+        QCOMPARE(memo->Lines(), (QStringList{QStringLiteral("first line "), QStringLiteral("second")}));
+        auto *edit = static_cast<QPlainTextEdit *>(memo->Handle());
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        showAndActivate(form.get());
+
+        memo->SetFocus();
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, "typed");
+        QCOMPARE(memo->Lines().last(), QStringLiteral("typed"));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(button->Focused());
+    }
+};
+
+QTEST_MAIN(tst_Controls)
+#include "tst_controls.moc"
