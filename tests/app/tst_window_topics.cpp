@@ -1,0 +1,144 @@
+// The window as it opens, and its three topic views.
+
+#include "window_fixture.h"
+
+using namespace window_test;
+
+namespace {
+const QStringList solverView{"Edit1", "Edit2", "Label2", "Label3", "Edit21", "Label22", "Label23", "Button4"};
+}
+
+class tst_WindowTopics : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> m_form;
+
+private slots:
+    void init() { m_form = makeWindow(); }
+    void cleanup() { m_form.reset(); }
+
+    void opensAsStored()
+    {
+        TForm1 *f = m_form.get();
+        QCOMPARE(f->Handle()->windowTitle(), QStringLiteral("zelvar (справочник по математике для инженеров)"));
+        QVERIFY(!f->Icon().isNull());
+        QCOMPARE(f->Handle()->frameGeometry().size(), QSize(702, 498));
+        QCOMPARE(shownInTopicArea(f), (QStringList{"Image1", "Image3"}));
+        QCOMPARE(f->Image1->BoundsRect(), QRect(208, 72, 433, 343));
+        QCOMPARE(f->Image1->Picture().Width(), 580);
+        QCOMPARE(f->Image1->Picture().Height(), 835);
+        QVERIFY(!f->Image3->Picture().Graphic());
+        QVERIFY(f->Image4->Visible() && !f->Memo1->Visible());
+        QVERIFY(f->RadioButton2->Checked() && !f->RadioButton1->Checked());
+        QCOMPARE(f->Button1->Caption(), QStringLiteral("Опрделение"));
+        QCOMPARE(f->Edit21->Text(), QStringLiteral("1"));
+        // The title fits the window: no scroll bar at start.
+        bool horizontal = false, vertical = false;
+        QVERIFY(!scrollBarsShown(f, &horizontal, &vertical));
+        QVERIFY(f->Label1->Left() + f->Label1->Width() <= 702);
+    }
+
+    void eachTopicButtonBuildsItsView_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("definition") << 1 << QStringList{"Image1"};
+        QTest::newRow("finite sums") << 2 << QStringList{"Image2"};
+        QTest::newRow("solver") << 3 << solverView;
+    }
+    void eachTopicButtonBuildsItsView()
+    {
+        QFETCH(int, button);
+        QFETCH(QStringList, shown);
+        toolkit::TButton *buttons[] = {m_form->Button1, m_form->Button2, m_form->Button3};
+        // From every other view, and from the same view again.
+        for (toolkit::TButton *before : buttons) {
+            click(before);
+            click(buttons[button - 1]);
+            QStringList got = shownInTopicArea(m_form.get());
+            got.sort();
+            shown.sort();
+            QCOMPARE(got, shown);
+            QVERIFY(m_form->Image4->Visible());
+        }
+    }
+
+    void picturesTakeTheirSizeInTheirViewAndTheResetSizeAfter()
+    {
+        TForm1 *f = m_form.get();
+        click(f->Button1);
+        QCOMPARE(f->Image1->BoundsRect(), QRect(208, 72, 580, 835));
+        click(f->Button2);
+        QCOMPARE(f->Image2->BoundsRect(), QRect(208, 72, 395, 395));
+        QCOMPARE(f->Image1->BoundsRect(), QRect(208, 72, 433, 345));
+        click(f->Button3);
+        QCOMPARE(f->Image2->BoundsRect(), QRect(208, 72, 433, 345));
+    }
+
+    void definitionViewScrollsAndTheBarsGoAgain()
+    {
+        TForm1 *f = m_form.get();
+        bool horizontal = false, vertical = false;
+        click(f->Button1);
+        scrollBarsShown(f, &horizontal, &vertical);
+        QVERIFY(horizontal && vertical);
+        QScrollBar *bar = f->ScrollArea()->verticalScrollBar();
+        QCOMPARE(bar->maximum() + f->ScrollArea()->viewport()->height(), 907);
+        bar->setValue(bar->maximum());
+
+        click(f->Button2);
+        QVERIFY(!scrollBarsShown(f, &horizontal, &vertical));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(f->Button1->Handle()->mapTo(f->Handle(), QPoint(0, 0)), QPoint(32, 80));
+    }
+
+    void enlargingMovesNothing()
+    {
+        TForm1 *f = m_form.get();
+        f->Handle()->resize(1200, 1000);
+        QCOMPARE(f->Button4->Handle()->mapTo(f->ClientWidget(), QPoint(0, 0)), QPoint(32, 336));
+        QCOMPARE(f->Image1->Handle()->geometry(), QRect(208, 72, 433, 343));
+        QCOMPARE(f->Button1->Handle()->mapTo(f->Handle(), QPoint(0, 0)), QPoint(32, 80));
+    }
+
+    void solverViewKeepsTextsAndShowsTwoFieldsWhenReopened()
+    {
+        TForm1 *f = m_form.get();
+        click(f->Button3);
+        typeInto(f->Edit21, QStringLiteral("5"));
+        typeInto(f->Edit6, QStringLiteral("77"));
+        click(f->Button1);
+        click(f->Button3);
+        QCOMPARE(f->Edit21->Text(), QStringLiteral("5"));
+        QCOMPARE(f->Edit6->Text(), QStringLiteral("77"));
+        QStringList shown = shownInTopicArea(f);
+        QStringList expected = solverView;
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+    }
+
+    void firstFocusAndTabOrderAtStart()
+    {
+        TForm1 *f = m_form.get();
+        QVERIFY(f->Button1->Focused());
+        for (toolkit::TWinControl *next :
+             std::initializer_list<toolkit::TWinControl *>{f->Button2, f->Button3, f->RadioButton2, f->Button1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(next->Focused(), qPrintable(next->Name()));
+        }
+    }
+
+    void moveOverEmptyImage3DoesNotReachTheForm()
+    {
+        TForm1 *f = m_form.get();
+        f->Memo1->SetTag(3); // the form's own move would re-arm the note
+        moveMouse(f, QPoint(500, 120));
+        QCOMPARE(f->Memo1->Tag(), 3);
+        moveMouse(f, QPoint(660, 450)); // bare background
+        QCOMPARE(f->Memo1->Tag(), 0);
+    }
+};
+
+QTEST_MAIN(tst_WindowTopics)
+#include "tst_window_topics.moc"

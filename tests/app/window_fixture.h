@@ -1,0 +1,85 @@
+#pragma once
+// Builds the real window for a test, as the program does, and drives it with
+// real input events.
+
+#include "app/form1.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace window_test {
+
+// A fresh window, shown and active, with the program-wide state as at start.
+inline std::unique_ptr<TForm1> makeWindow()
+{
+    FormulaNumerators = {};
+    auto form = std::make_unique<TForm1>(nullptr);
+    Form1 = form.get();
+    form->Show();
+    form->Handle()->activateWindow();
+    if (!QTest::qWaitForWindowActive(form->Handle()))
+        qWarning("window did not become active");
+    return form;
+}
+
+inline QWindow *windowOf(TForm1 *form)
+{
+    return form->Handle()->windowHandle();
+}
+
+// A point of the client content in the window's coordinates.
+inline QPoint toWindow(TForm1 *form, QPoint content)
+{
+    return form->ClientWidget()->mapTo(form->Handle(), content);
+}
+
+inline void click(toolkit::TControl *control)
+{
+    QTest::mouseClick(control->Handle(), Qt::LeftButton, {}, control->Handle()->rect().center());
+}
+
+inline void moveMouse(TForm1 *form, QPoint content)
+{
+    QTest::mouseMove(windowOf(form), toWindow(form, content));
+}
+
+// Replaces an edit field's text by typing, one character at a time, as the
+// keyboard would deliver it (Cyrillic included).
+inline void typeInto(toolkit::TEdit *edit, const QString &text)
+{
+    QWidget *widget = edit->Handle();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, widget->height() / 2));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(widget, Qt::Key_Delete);
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+inline bool scrollBarsShown(TForm1 *form, bool *horizontal, bool *vertical)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    *horizontal = form->ScrollArea()->horizontalScrollBar()->isVisible();
+    *vertical = form->ScrollArea()->verticalScrollBar()->isVisible();
+    return *horizontal || *vertical;
+}
+
+// The names of the shown components among those the views switch.
+inline QStringList shownInTopicArea(TForm1 *form)
+{
+    QStringList shown;
+    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{
+             form->Image1, form->Image2, form->Image3, form->ScrollBar2, form->Edit1, form->Edit2, form->Edit3,
+             form->Edit4, form->Edit5, form->Edit6, form->Edit7, form->Edit8, form->Edit9, form->Edit10, form->Label2,
+             form->Label3, form->Label4, form->Label5, form->Label6, form->Label7, form->Label8, form->Label9,
+             form->Label10, form->Label11, form->Edit21, form->Label22, form->Label23, form->Button4})
+        if (control->Visible())
+            shown << control->Name();
+    return shown;
+}
+
+} // namespace window_test
