@@ -183,6 +183,32 @@ PngHeader readPngHeader(const QByteArray &data)
     return result;
 }
 
+QImage decodePicture(const QString &name)
+{
+    const QByteArray data = readResource(name);
+    if (name.endsWith(QLatin1String(".jpg")))
+        return decodeJpeg(data).image;
+    QImage image;
+    image.loadFromData(data, "PNG");
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+int pixelsNear(const QImage &image, QColor colour, int radius)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int dr = pixel.red() - colour.red();
+            const int dg = pixel.green() - colour.green();
+            const int db = pixel.blue() - colour.blue();
+            if (dr * dr + dg * dg + db * db <= radius * radius)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class tst_Pictures : public QObject
@@ -195,6 +221,10 @@ private slots:
     void jpegPicture();
     void pngIcon_data();
     void pngIcon();
+    void pictureShowsItsColours_data();
+    void pictureShowsItsColours();
+    void textPageMarginIsBlank_data();
+    void textPageMarginIsBlank();
     void manifestIdentity_data();
     void manifestIdentity();
 };
@@ -290,6 +320,73 @@ void tst_Pictures::pngIcon()
     QCOMPARE(image.size(), QSize(width, height));
     if (opaque)
         QVERIFY(!image.hasAlphaChannel());
+}
+
+void tst_Pictures::pictureShowsItsColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("minimum");
+
+    // A blank, greyscale or channel-swapped picture has none of these.
+    QTest::newRow("definition: black text") << "definition.jpg" << QColor(0, 0, 0) << 3000;
+    QTest::newRow("definition: blue terms") << "definition.jpg" << QColor(0, 0, 255) << 200;
+    QTest::newRow("definition: magenta example")
+        << "definition.jpg" << QColor(255, 0, 255) << 100;
+    QTest::newRow("finite sums: black text") << "finite_sums.jpg" << QColor(0, 0, 0) << 1000;
+    QTest::newRow("thumbnail: yellow hard hat")
+        << "thumbnail.jpg" << QColor(250, 215, 20) << 150;
+    QTest::newRow("thumbnail: blue sky") << "thumbnail.jpg" << QColor(70, 140, 225) << 1000;
+    QTest::newRow("window icon: blue sky") << "window_icon.png" << QColor(70, 140, 225) << 4000;
+    QTest::newRow("window icon: golden domes")
+        << "window_icon.png" << QColor(235, 185, 50) << 200;
+    QTest::newRow("window icon: white walls")
+        << "window_icon.png" << QColor(255, 255, 255) << 1500;
+}
+
+void tst_Pictures::pictureShowsItsColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QFETCH(int, minimum);
+
+    const QImage image = decodePicture(name);
+    QVERIFY(!image.isNull());
+    const int found = pixelsNear(image, colour, 100);
+    QVERIFY2(found >= minimum,
+             qPrintable(QStringLiteral("%1 pixels of %2, want at least %3")
+                            .arg(found)
+                            .arg(colour.name())
+                            .arg(minimum)));
+}
+
+void tst_Pictures::textPageMarginIsBlank_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("definition") << "definition.jpg";
+    QTest::newRow("finite sums") << "finite_sums.jpg";
+}
+
+// Text that reaches the picture's edge has been cut.
+void tst_Pictures::textPageMarginIsBlank()
+{
+    QFETCH(QString, name);
+
+    const QImage image = decodePicture(name);
+    QVERIFY(!image.isNull());
+    constexpr int margin = 4;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= margin && y >= margin && x < image.width() - margin
+                && y < image.height() - margin;
+            if (inside)
+                continue;
+            const QColor pixel = image.pixelColor(x, y);
+            if (qMin(pixel.red(), qMin(pixel.green(), pixel.blue())) < 240)
+                QFAIL(qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void tst_Pictures::manifestIdentity_data()
