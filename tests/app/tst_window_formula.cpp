@@ -1,0 +1,227 @@
+// "пуск" and panning on the real window: the numbers solved, the pixels of
+// the formula area, and the scroll bar driven by the mouse.
+
+#include "window_fixture.h"
+
+#include "formula/solver.h"
+#include "toolkit/canvas.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+using namespace window_test;
+
+namespace {
+
+constexpr int bandRows = 33;
+
+QImage areaPixels(TForm1 *form)
+{
+    QImage image(369, 89, QImage::Format_RGB32);
+    toolkit::TCanvas &canvas = form->Image3->Canvas();
+    for (int y = 0; y < 89; ++y)
+        for (int x = 0; x < 369; ++x)
+            image.setPixelColor(x, y, canvas.Pixel(x, y));
+    return image;
+}
+
+bool isDark(QColor c)
+{
+    return c.lightness() < 160;
+}
+
+// The leftmost column with a dark pixel in rows [top, bottom), or -1.
+int leftmostDark(const QImage &image, int top, int bottom)
+{
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if (isDark(image.pixelColor(x, y)))
+                return x;
+    return -1;
+}
+
+bool rowsWhite(const QImage &image, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+
+QRect thumbRect(toolkit::TScrollBar *bar)
+{
+    auto *widget = static_cast<QScrollBar *>(bar->Handle());
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = Qt::Horizontal;
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    option.subControls = QStyle::SC_All;
+    return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, widget);
+}
+
+} // namespace
+
+class tst_WindowFormula : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> m_form;
+
+    void solve(const QString &order, const QStringList &sums)
+    {
+        typeInto(m_form->Edit21, order);
+        for (int i = 0; i < sums.size(); ++i)
+            typeInto(m_form->PartialSumField(i + 1), sums[i]);
+        click(m_form->Button4);
+    }
+
+    formula::Numerators numerators(std::initializer_list<long> values)
+    {
+        formula::Numerators result{};
+        int i = 0;
+        for (long v : values)
+            result[i++] = v;
+        return result;
+    }
+
+private slots:
+    void init()
+    {
+        m_form = makeWindow();
+        click(m_form->Button3);
+    }
+    void cleanup() { m_form.reset(); }
+
+    void overviewExampleEndToEnd()
+    {
+        TForm1 *f = m_form.get();
+        solve("2", {"1", "5", "14"});
+        QCOMPARE(FormulaNumerators, numerators({4, -7, 5}));
+        QVERIFY(f->Image3->Visible() && f->ScrollBar2->Visible());
+        QCOMPARE(f->ScrollBar2->Position(), 0);
+
+        const QImage area = areaPixels(f);
+        const int x = f->ScrollBar2->Max() - 15;
+        QVERIFY(x > 40);
+        // The bar: row 34 from column 6 to x + 5, nothing beside it.
+        for (int col = 6; col <= x + 5; ++col)
+            QVERIFY2(area.pixelColor(col, 34) == QColor(Qt::black), qPrintable(QString::number(col)));
+        QCOMPARE(area.pixelColor(5, 34), QColor(Qt::white));
+        QCOMPARE(area.pixelColor(x + 6, 34), QColor(Qt::white));
+        QVERIFY(rowsWhite(area.copy(0, 33, 369, 1), 0, 1));
+        QVERIFY(rowsWhite(area.copy(0, 35, 369, 2), 0, 2));
+        // The numerator starts at column 10, its raised power sits above the main line.
+        QCOMPARE(leftmostDark(area, 0, bandRows), 10 + leftmostDark(area.copy(10, 20, 20, 13), 0, 13));
+        QVERIFY(leftmostDark(area, 0, 20) > 10);
+        QVERIFY(rowsWhite(area, 0, 10));
+        // The denominator "2" under the middle of the numerator.
+        const int denominator = leftmostDark(area, 37, 50);
+        QVERIFY(qAbs(denominator - (x - 5) / 2) <= 3);
+        QVERIFY(rowsWhite(area, 50, 89));
+    }
+
+    void allZeroSumsDrawOnlyZeroAndKeepTheNumerators()
+    {
+        TForm1 *f = m_form.get();
+        solve("1", {"1", "3"});
+        QCOMPARE(FormulaNumerators, numerators({-1, 2}));
+        solve("1", {"0", "0"});
+        QCOMPARE(FormulaNumerators, numerators({-1, 2}));
+        QCOMPARE(f->ScrollBar2->Max(), 0);
+        QVERIFY(f->ScrollBar2->Visible());
+        const QImage area = areaPixels(f);
+        QVERIFY(rowsWhite(area, 33, 89)); // no bar, no denominator
+        QVERIFY(leftmostDark(area, 20, 33) >= 10);
+    }
+
+    void hiddenFieldsAreReadAndFieldsBeyondTheOrderAreNot()
+    {
+        TForm1 *f = m_form.get();
+        typeInto(f->Edit21, "3");
+        for (int i = 1; i <= 4; ++i)
+            typeInto(f->PartialSumField(i), QStringList{"1", "5", "14", "30"}[i - 1]);
+        typeInto(f->Edit21, "4");
+        typeInto(f->Edit5, "not read at order 3");
+        typeInto(f->Edit21, "3");
+        click(f->Button1);
+        click(f->Button3); // only Edit1 and Edit2 are shown now
+        QVERIFY(!f->Edit3->Visible());
+        click(f->Button4);
+        QCOMPARE(FormulaNumerators, numerators({0, 2, 6, 4}));
+    }
+
+    void lowerOrderKeepsHigherEntries()
+    {
+        solve("3", {"1", "9", "36", "100"});
+        QCOMPARE(FormulaNumerators, numerators({-72, 150, -102, 36}));
+        solve("1", {"1", "3"});
+        QCOMPARE(FormulaNumerators, numerators({-1, 2, -102, 36}));
+    }
+
+    void exactAtOrderNine()
+    {
+        solve("9", {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+        QCOMPARE(FormulaNumerators[0], mpz_class("1834933472251084800000"));
+        for (int p = 1; p < 10; ++p)
+            QCOMPARE(FormulaNumerators[p], mpz_class(0));
+    }
+
+    void panningByArrowMovesOnlyTheNumerator()
+    {
+        TForm1 *f = m_form.get();
+        solve("3", {"1", "9", "36", "100"});
+        const QImage before = areaPixels(f);
+        auto *bar = f->ScrollBar2->Handle();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+        QCOMPARE(f->ScrollBar2->Position(), 1);
+        const QImage after = areaPixels(f);
+        QCOMPARE(after.copy(0, 0, 368, bandRows), before.copy(1, 0, 368, bandRows));
+        QCOMPARE(after.copy(0, bandRows, 369, 89 - bandRows), before.copy(0, bandRows, 369, 89 - bandRows));
+
+        // Back to 0 redraws the band pixel for pixel as the solve drew it.
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(4, bar->height() / 2));
+        QCOMPARE(f->ScrollBar2->Position(), 0);
+        QCOMPARE(areaPixels(f), before);
+    }
+
+    void draggingTheThumbPansToTheEndAndANewSolveStartsAgain()
+    {
+        TForm1 *f = m_form.get();
+        solve("9", {"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
+                    "2147483647", "-2147483648", "2147483647", "-2147483648"});
+        QVERIFY(f->ScrollBar2->Max() > 369); // wider than the area
+        const QImage before = areaPixels(f);
+        auto *bar = f->ScrollBar2->Handle();
+        const QRect thumb = thumbRect(f->ScrollBar2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
+        QTest::mouseMove(bar, QPoint(bar->width() + 50, thumb.center().y()));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 50, thumb.center().y()));
+        QCOMPARE(f->ScrollBar2->Position(), f->ScrollBar2->Max());
+        const QImage panned = areaPixels(f);
+        QVERIFY(rowsWhite(panned, 0, bandRows)); // the whole numerator lies left of the picture
+        QCOMPARE(panned.copy(0, bandRows, 369, 89 - bandRows), before.copy(0, bandRows, 369, 89 - bandRows));
+
+        click(f->Button4);
+        QCOMPARE(f->ScrollBar2->Position(), 0);
+        QCOMPARE(areaPixels(f), before);
+    }
+
+    void formulaReproducesTheTypedSums()
+    {
+        const QStringList sums{"-7", "2147483647", "0", "-2147483648", "12", "99", "5", "1", "-1"};
+        solve("8", sums);
+        formula::PartialSums typed{};
+        for (int i = 0; i < sums.size(); ++i)
+            typed[i] = sums[i].toInt();
+        const formula::Solution solution = formula::solvePartialSums(8, typed);
+        QVERIFY(formula::formulaReproduces(8, typed, solution.denominator, FormulaNumerators));
+    }
+};
+
+QTEST_MAIN(tst_WindowFormula)
+#include "tst_window_formula.moc"
