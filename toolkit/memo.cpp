@@ -1,6 +1,7 @@
 #include "toolkit/memo.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace toolkit {
 
@@ -11,6 +12,8 @@ TMemo::TMemo(TComponent *owner) : TWinControl(owner)
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    // Text runs close to the border, as in a native edit control.
+    memo->document()->setDocumentMargin(2);
     SetHandle(memo);
     TrackMouse(memo);
     TrackMouse(memo->viewport());
