@@ -1,0 +1,206 @@
+// The hover note on Button3: shown by a move onto the button, counted down by
+// the timer, re-armed only by a move over bare background.
+
+#include "window_fixture.h"
+
+using namespace window_test;
+
+namespace {
+
+enum class Event { Button3, Background, Tick };
+
+struct State {
+    int tag;
+    bool shown;
+    friend bool operator==(const State &, const State &) = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Event)
+
+namespace QTest {
+template <>
+char *toString(const State &s)
+{
+    return qstrdup(qPrintable(QStringLiteral("(%1, %2)").arg(s.tag).arg(s.shown ? "shown" : "hidden")));
+}
+} // namespace QTest
+
+class tst_WindowNote : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> m_form;
+
+    State state() const { return {m_form->Memo1->Tag(), m_form->Memo1->Visible()}; }
+    QPoint button3() const { return m_form->Button3->BoundsRect().center(); }
+    static QPoint background() { return {150, 450}; }
+    void tick() { m_form->Timer1->Tick(); }
+    void apply(Event event)
+    {
+        switch (event) {
+        case Event::Button3:
+            moveMouse(m_form.get(), button3());
+            break;
+        case Event::Background:
+            moveMouse(m_form.get(), background());
+            break;
+        case Event::Tick:
+            tick();
+            break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_form = makeWindow();
+        m_form->Timer1->SetEnabled(false); // the test delivers the ticks
+        moveMouse(m_form.get(), QPoint(660, 20));
+        m_form->Memo1->SetTag(0);
+    }
+    void cleanup() { m_form.reset(); }
+
+    void stateTable_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<Event>("event");
+        QTest::addColumn<int>("nextTag");
+        QTest::addColumn<bool>("nextShown");
+        const struct {
+            int tag;
+            bool shown;
+            int button3Tag;
+            bool button3Shown;
+            int backgroundTag;
+            int tickTag;
+            bool tickShown;
+        } rows[] = {
+            {0, false, 2, true, 0, 0, false}, {2, true, 2, true, 0, 3, true}, {3, true, 3, true, 0, 4, true},
+            {4, true, 4, true, 0, 1, true},   {1, true, 1, true, 0, 1, false}, {1, false, 1, false, 0, 1, false},
+            {0, true, 2, true, 0, 0, false},
+        };
+        for (const auto &r : rows) {
+            const QString name = QStringLiteral("%1 %2, ").arg(r.tag).arg(r.shown ? "shown" : "hidden");
+            QTest::newRow(qPrintable(name + "Button3")) << r.tag << r.shown << Event::Button3 << r.button3Tag
+                                                       << r.button3Shown;
+            QTest::newRow(qPrintable(name + "background"))
+                << r.tag << r.shown << Event::Background << r.backgroundTag << r.shown;
+            QTest::newRow(qPrintable(name + "tick")) << r.tag << r.shown << Event::Tick << r.tickTag << r.tickShown;
+        }
+    }
+    void stateTable()
+    {
+        QFETCH(int, tag);
+        QFETCH(bool, shown);
+        QFETCH(Event, event);
+        QFETCH(int, nextTag);
+        QFETCH(bool, nextShown);
+        m_form->Memo1->SetTag(tag);
+        m_form->Memo1->SetVisible(shown);
+        // Start beside the target, so the move is a real move onto it.
+        moveMouse(m_form.get(), event == Event::Button3 ? QPoint(60, 150) : QPoint(500, 120));
+        m_form->Memo1->SetTag(tag);
+        apply(event);
+        QCOMPARE(state(), (State{nextTag, nextShown}));
+    }
+
+    void restingOnButton3ShowsOnceAndHidesAfterTheFourthTick()
+    {
+        apply(Event::Button3);
+        QCOMPARE(state(), (State{2, true}));
+        for (int i = 0; i < 3; ++i) {
+            tick();
+            QVERIFY(m_form->Memo1->Visible());
+            moveMouse(m_form.get(), button3() + QPoint(i + 1, 0)); // resting moves on the button
+        }
+        tick();
+        QCOMPARE(state(), (State{1, false}));
+        moveMouse(m_form.get(), button3() + QPoint(-5, 0));
+        QCOMPARE(state(), (State{1, false})); // spent until bare background is crossed
+        apply(Event::Background);
+        apply(Event::Button3);
+        QCOMPARE(state(), (State{2, true}));
+    }
+
+    void backAndForthAcrossTheEdgeKeepsItShown()
+    {
+        apply(Event::Button3);
+        for (int i = 0; i < 6; ++i) {
+            tick();
+            moveMouse(m_form.get(), QPoint(100, 150)); // bare background just above Button3
+            moveMouse(m_form.get(), button3());
+            QCOMPARE(state(), (State{2, true}));
+        }
+    }
+
+    void leavingOntoBackgroundHidesAtTheNextTick()
+    {
+        apply(Event::Button3);
+        apply(Event::Background);
+        QCOMPARE(state(), (State{0, true}));
+        tick();
+        QCOMPARE(state(), (State{0, false}));
+    }
+
+    void leavingOntoControlsDoesNotRearm_data()
+    {
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("windowed control (Button2)") << QPoint(100, 130);
+        QTest::newRow("label") << QPoint(300, 25);
+        QTest::newRow("picture") << QPoint(400, 300);
+        QTest::newRow("thumbnail") << QPoint(60, 300);
+        QTest::newRow("radio button") << QPoint(45, 384);
+    }
+    void leavingOntoControlsDoesNotRearm()
+    {
+        QFETCH(QPoint, pos);
+        apply(Event::Button3);
+        moveMouse(m_form.get(), pos);
+        for (int expected : {3, 4, 1}) {
+            tick();
+            QCOMPARE(state(), (State{expected, true}));
+        }
+        tick();
+        QCOMPARE(state(), (State{1, false}));
+    }
+
+    void clicksAndTopicSwitchesLeaveItAlone()
+    {
+        apply(Event::Button3);
+        click(m_form->Button3);
+        QCOMPARE(state(), (State{2, true}));
+        click(m_form->Button1);
+        click(m_form->Button2);
+        QCOMPARE(state().shown, true);
+    }
+
+    void noteTakesFocusAndKeepsWhatIsTyped()
+    {
+        apply(Event::Button3);
+        QWidget *memo = m_form->Memo1->Handle();
+        QTest::mouseClick(memo, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(m_form->Memo1->Focused());
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::sendKeyEvent(QTest::Click, memo, Qt::Key_unknown, QStringLiteral("!"), Qt::NoModifier);
+        for (int i = 0; i < 4; ++i)
+            tick();
+        QVERIFY(!m_form->Memo1->Visible());
+        QVERIFY(m_form->Memo1->Caption().endsWith(QStringLiteral("её членов.!")));
+    }
+
+    void timerTicksEverySecond()
+    {
+        m_form->Timer1->SetEnabled(true);
+        QCOMPARE(m_form->Timer1->Interval(), 1000);
+        apply(Event::Button3);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->Memo1->Visible(), 6000);
+        QVERIFY(clock.elapsed() > 2900);
+    }
+};
+
+QTEST_MAIN(tst_WindowNote)
+#include "tst_window_note.moc"
