@@ -1,0 +1,379 @@
+#!/usr/bin/env bash
+# The built program used as a person uses it: in its own X server, clicked and
+# typed into with xdotool, checked on screenshots at known pixels.
+#
+#   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
+#
+# SCENARIO is one of: window topics solver note language no_display.
+# Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
+# set, the solver scenario also writes the window with its drawn formula there.
+set -uo pipefail
+
+PROGRAM=$1
+CLOSER=$2
+SHOTS=$3
+SCENARIO=$4
+mkdir -p "$SHOTS"
+rm -f "$SHOTS/$SCENARIO"-*.png
+source "$(dirname "$0")/lib.sh"
+
+# Places in the client area, from the window's stored layout.
+BUTTON1=(112 92)
+BUTTON2=(112 132)
+BUTTON3=(112 172)
+BUTTON4=(112 348)
+RADIO_EN=(48 408)
+RADIO_RU=(48 384)
+EDIT1=(252 74)
+EDIT2=(252 98)
+EDIT3=(252 122)
+EDIT21=(204 322)
+SCROLL_RIGHT_ARROW=(633 168)
+
+TITLE_RU="zelvar (справочник по математике для инженеров)"
+TITLE_EN="zelvar (guide to mathematics)"
+
+# ---------------------------------------------------------------- window
+scenario_window() {
+    start_server
+    start_program
+    check "title as read by xdotool" "got \"$(window_title)\"" title_is "$TITLE_RU"
+    local netname
+    netname=$(xprop -id "$WINDOW" _NET_WM_NAME)
+    check "_NET_WM_NAME is the title" "got: $netname" \
+        test "$netname" = "_NET_WM_NAME(UTF8_STRING) = \"$TITLE_RU\""
+    check "window at 217,126" "at $WIN_X,$WIN_Y" test "$WIN_X,$WIN_Y" = "217,126"
+    check "window 702 x 498" "size ${WIN_W}x$WIN_H" test "${WIN_W}x$WIN_H" = "702x498"
+    local icons
+    icons=$(xprop -id "$WINDOW" _NET_WM_ICON | grep -ao 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+    check "the window icon is the 150 x 113 picture" "icons: ${icons:-none}" grep -q 'Icon (150 x 113)' <<<"$icons"
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- topics
+# Rectangles (client x y w h) that tell the views apart, and how each looks in
+# the view at start and after each topic button.
+#                 name                               x   y   w  h  start  definition finite_sums solver
+TOPIC_PROBES=(
+    "right_of_the_cut_definition_picture             660 195 15 10 grey   paper      grey        grey"
+    "below_the_cut_definition_picture                400 420 10  6 grey   paper      paper       grey"
+    "inside_the_finite_sums_right_edge               596 296  6  8 paper  paper      paper       grey"
+    "right_of_the_finite_sums                        618 296  6  8 paper  paper      grey        grey"
+    "inside_Edit1_above_the_pictures                 256  66  6  4 grey   grey       grey        white"
+    "inside_Edit2                                    256  92  6 10 paper  paper      paper       white"
+    "vertical_scroll_bar_of_the_client_area          692 250  6 10 grey   other      grey        grey"
+    "horizontal_scroll_bar_of_the_client_area        300 488 10  4 grey   other      grey        grey"
+)
+
+view_is() {
+    local column=$1 probe name x y w h
+    local -a f
+    for probe in "${TOPIC_PROBES[@]}"; do
+        read -ra f <<<"$probe"
+        kind "$SHOT" "${f[1]}" "${f[2]}" "${f[3]}" "${f[4]}" "${f[column]}" || return 1
+    done
+}
+
+check_view() {
+    local view=$1 column=$2 probe
+    local -a f
+    for probe in "${TOPIC_PROBES[@]}"; do
+        read -ra f <<<"$probe"
+        if kind "$SHOT" "${f[1]}" "${f[2]}" "${f[3]}" "${f[4]}" "${f[column]}"; then
+            pass "$view view: ${f[0]} is ${f[column]}"
+        else
+            fail "$view view: ${f[0]} (${f[1]},${f[2]} ${f[3]}x${f[4]}) should be ${f[column]}: $PATCH, grey is ($GREY); see $SHOT"
+        fi
+    done
+}
+
+await_view() {
+    local name=$1 column=$2
+    shot "$name"
+    view_is "$column"
+}
+
+scenario_topics() {
+    start_server
+    start_program
+    poll 5 await_view start 5
+    check_view start 5
+    local -a views=("definition ${BUTTON1[*]} 6" "finite_sums ${BUTTON2[*]} 7" "solver ${BUTTON3[*]} 8")
+    local v
+    for v in "${views[@]}"; do
+        read -r name x y column <<<"$v"
+        click "$x" "$y"
+        poll 5 await_view "$name" "$column"
+        check_view "$name" "$column"
+    done
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- solver
+NOTE_PROBE=(150 262 50 14) # where the note lies over bare background
+
+field_shown() { shot fields; kind "$SHOT" "$1" "$2" 6 10 white; }
+formula_drawn() {
+    shot solved
+    kind "$SHOT" "${NOTE_PROBE[@]}" grey || return 1
+    formula_map "$SHOT"
+    any_dark "${MAP[34]}"
+}
+numerator_moved() {
+    shot panned
+    local before=$1
+    formula_map "$SHOT"
+    [[ "$(map_cells 0 368 0 32)" != "$before" ]]
+}
+
+check_bar() {
+    local row=${MAP[34]} last
+    last=$(awk -v s="$row" 'BEGIN { for (i = length(s); i > 0; i--) if (substr(s, i, 1) == "#") { print i - 1; exit } print -1 }')
+    BAR_END=$last
+    FORMULA_X_END=$((last - 5))
+    log "     [$SCENARIO] bar row 34: ${row:0:12}... last dark column $last"
+    check "the bar is long enough to stand under a numerator" "last dark column $last" test "$last" -ge 30
+    check "the bar leaves out its end point, column 5, and everything left of it" \
+        "columns 0-5 of row 34: '${row:0:6}'" all_white "${row:0:6}"
+    local body=${row:6:$((last - 5))}
+    check "the bar is black from column 6 to column $last" "row 34 columns 6-$last: '$body'" \
+        all_dark "$body"
+    check "nothing on row 34 right of the bar" "" all_white "${row:$((last + 1))}"
+    check "row 33 is white" "row 33: '${MAP[33]}'" all_white "${MAP[33]}"
+    check "row 35 is white" "row 35: '${MAP[35]}'" all_white "${MAP[35]}"
+}
+
+check_numerator() {
+    local left
+    left=$(map_cells 0 9 20 32)
+    check "no ink left of column 10 on the numerator's main line (rows 20-32)" "cells: $left" all_white "$left"
+    left=$(map_cells 10 12 20 32)
+    check "the numerator's first text starts at column 10" "columns 10-12, rows 20-32: $left" any_dark "$left"
+    local raised
+    raised=$(map_cells 10 368 10 19)
+    check "a raised power stands above the main line (rows 10-19)" "" any_dark "$raised"
+    check "nothing above row 10" "" all_white "$(map_cells 0 368 0 9)"
+}
+
+check_denominator() {
+    local r first=999 last=-1 i row
+    for ((r = 37; r <= 49; r++)); do
+        row=${MAP[r]}
+        for ((i = 0; i < ${#row}; i++)); do
+            [[ ${row:i:1} == "#" ]] || continue
+            ((i < first)) && first=$i
+            ((i > last)) && last=$i
+        done
+    done
+    local centre=$(((first + last) / 2)) aim=$((FORMULA_X_END / 2))
+    check "a denominator below the bar (rows 37-49)" "" test "$last" -ge 0
+    check "the denominator is centred under the numerator" \
+        "its ink spans columns $first-$last (centre $centre), numerator ends at $FORMULA_X_END (centre $aim)" \
+        test $((centre - aim)) -le 8 -a $((aim - centre)) -le 8
+    check "nothing below the denominator (rows 50-87)" "" all_white "$(map_cells 0 368 50 87)"
+}
+
+check_panned() {
+    local -a before=("$@")
+    local r shifted=0 same=0 bad=""
+    for ((r = 0; r <= 32; r++)); do
+        if [[ "${MAP[r]:0:368}" == "${before[r]:1:368}" && "${MAP[r]:368:1}" == "." ]]; then
+            shifted=$((shifted + 1))
+        else
+            bad+=" $r"
+        fi
+    done
+    check "every row of the numerator band moved one pixel left" "rows not shifted:$bad" test "$shifted" -eq 33
+    bad=""
+    for ((r = 33; r <= 87; r++)); do
+        if [[ "${MAP[r]}" == "${before[r]}" ]]; then same=$((same + 1)); else bad+=" $r"; fi
+    done
+    check "the bar and the denominator did not move" "rows changed:$bad" test "$same" -eq 55
+}
+
+scenario_solver() {
+    start_server
+    start_program
+    click "${BUTTON3[@]}"
+    poll 5 field_shown 256 92 || abort "the solver view did not open (see $SHOT)"
+    type_into "${EDIT21[@]}" 2
+    poll 5 field_shown 256 116 || fail "order 2 did not bring up Edit3 (see $SHOT)"
+    type_into "${EDIT1[@]}" 1
+    type_into "${EDIT2[@]}" 5
+    type_into "${EDIT3[@]}" 14
+    click "${BUTTON4[@]}"
+    # Away onto bare background, so the note that the way over Button3 showed hides.
+    move $BARE_X $BARE_Y
+    poll 5 formula_drawn || abort "no fraction bar on row 34 after \"пуск\" (see $SHOT)"
+    local solved=$SHOT
+    if [[ -n "${ZELVAR_SCREENSHOT:-}" ]]; then
+        convert "$solved" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$ZELVAR_SCREENSHOT" &&
+            log "     [$SCENARIO] window with its formula written to $ZELVAR_SCREENSHOT"
+    fi
+    formula_map "$solved"
+    check_bar
+    check_numerator
+    check_denominator
+    local -a before=("${MAP[@]}")
+    click "${SCROLL_RIGHT_ARROW[@]}"
+    if poll 5 numerator_moved "$(map_cells 0 368 0 32)"; then
+        check_panned "${before[@]}"
+    else
+        fail "the numerator did not move after a click on the scroll bar's right arrow (see $SHOT)"
+    fi
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- note
+# The note's own colour, sampled where no text of it stands.
+NOTE_INSIDE=(150 268 55 10)
+note_colour() { patch "$1" "${NOTE_INSIDE[@]}"; }
+note_shown() {
+    local p
+    p=$(note_colour "$SHOT")
+    local total white grey first
+    total=$(sed -n 's/.*total=\([0-9]*\).*/\1/p' <<<"$p")
+    grey=$(sed -n 's/.*grey=\([0-9]*\).*/\1/p' <<<"$p")
+    white=$(sed -n 's/.*white=\([0-9]*\).*/\1/p' <<<"$p")
+    NOTE_SEEN="$p"
+    # One flat colour that is neither the window's grey nor white.
+    [[ $grey -eq 0 && $white -eq 0 ]] || return 1
+    [[ "$(convert "$SHOT" -crop "${NOTE_INSIDE[2]}x${NOTE_INSIDE[3]}+$((WIN_X + NOTE_INSIDE[0]))+$((WIN_Y + NOTE_INSIDE[1]))" \
+        +repage -format %k info:)" == 1 ]]
+}
+note_hidden() { kind "$SHOT" "${NOTE_PROBE[@]}" grey && kind "$SHOT" "${NOTE_INSIDE[@]}" grey; }
+
+now() { date +%s.%N; }
+# await_note shown|hidden TIMEOUT NAME: screenshots until the note is in that
+# state. The change happened between AWAIT_LO (the start of the screenshot
+# before, which still saw the other state) and AWAIT_HI (the end of this one).
+await_note() {
+    local want=$1 name=$3 start a b deadline
+    start=$(now)
+    AWAIT_LO=$start
+    deadline=$(awk -v s="$start" -v t="$(seconds "$2")" 'BEGIN { printf "%.3f", s + t }')
+    while true; do
+        a=$(now)
+        shot "$name"
+        b=$(now)
+        if "note_$want"; then
+            AWAIT_HI=$b
+            return 0
+        fi
+        AWAIT_LO=$a
+        awk -v n="$b" -v d="$deadline" 'BEGIN { exit !(n > d) }' && return 1
+        sleep 0.05
+    done
+}
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+less() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+scenario_note() {
+    start_server
+    start_program
+    move $BARE_X $BARE_Y
+    shot start
+    check "the note is hidden at start" "note area: $(patch "$SHOT" "${NOTE_PROBE[@]}")" note_hidden
+
+    move "${BUTTON3[@]}"
+    local moved
+    moved=$(now)
+    if await_note shown 3 shown; then
+        pass "the note shows when the pointer is on \"Для продвинутых\" (colour: ${NOTE_SEEN#*first=})"
+        local box
+        box=$(patch "$SHOT" 26 202 181 77)
+        check "the note's box fills its place, 185 x 81 at 24,200" "$box" \
+            test "$(sed -n 's/.*grey=\([0-9]*\).*/\1/p' <<<"$box")" -eq 0
+    else
+        abort "the note did not show within 3 s of the pointer reaching Button3: ${NOTE_SEEN:-} (see $SHOT)"
+    fi
+
+    move $BARE_X $BARE_Y
+    moved=$(now)
+    if await_note hidden 3 left; then
+        check "the note hides at the next tick after the pointer left onto bare background" \
+            "hidden at the earliest $(elapsed "$moved" "$AWAIT_LO") s after the move" \
+            less "$(elapsed "$moved" "$AWAIT_LO")" 1.2
+    else
+        fail "the note still shows 3 s after the pointer left onto bare background (see $SHOT)"
+    fi
+
+    move "${BUTTON3[@]}"
+    if ! await_note shown 3 again; then
+        abort "the note did not show again after the pointer passed over bare background (see $SHOT)"
+    fi
+    pass "the note shows again after the pointer passed over bare background"
+    local shown_lo=$AWAIT_LO shown_hi=$AWAIT_HI
+    if await_note hidden 7 rested; then
+        local shortest longest
+        shortest=$(elapsed "$shown_hi" "$AWAIT_LO")
+        longest=$(elapsed "$shown_lo" "$AWAIT_HI")
+        log "     [$SCENARIO] with the pointer resting, the note was shown between $shortest and $longest s"
+        check "resting on the button, the note is gone at most 5 s after showing" \
+            "shown at least $shortest s" less "$shortest" 5
+        check "resting on the button, the note stays for more than 3 s" \
+            "shown at most $longest s" less 3 "$longest"
+    else
+        fail "with the pointer resting on the button, the note still shows 7 s after showing (see $SHOT)"
+    fi
+
+    # Spent: moves on the button alone do not bring it back.
+    move $((BUTTON3[0] + 10)) "${BUTTON3[1]}"
+    move "${BUTTON3[@]}"
+    if await_note shown 1.5 spent; then
+        fail "the spent note showed again without the pointer passing over bare background (see $SHOT)"
+    else
+        pass "the spent note stays hidden while the pointer moves on the button"
+    fi
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- language
+differs() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]]; }
+button1_crop() { convert "$1" -crop "161x25+$((WIN_X + 32))+$((WIN_Y + 80))" +repage "$2"; }
+
+scenario_language() {
+    start_server
+    start_program
+    shot ru
+    button1_crop "$SHOT" "$TMP_DIR/button1-ru.png"
+    click "${RADIO_EN[@]}"
+    poll 3 title_is "$TITLE_EN"
+    check "after \"En\" the title is \"$TITLE_EN\"" "got \"$(window_title)\"" title_is "$TITLE_EN"
+    local netname
+    netname=$(xprop -id "$WINDOW" _NET_WM_NAME)
+    check "_NET_WM_NAME follows" "got: $netname" test "$netname" = "_NET_WM_NAME(UTF8_STRING) = \"$TITLE_EN\""
+    shot en
+    button1_crop "$SHOT" "$TMP_DIR/button1-en.png"
+    check "Button1's caption is redrawn" "Button1 looks the same (see $SHOT)" \
+        differs "$TMP_DIR/button1-ru.png" "$TMP_DIR/button1-en.png"
+    click "${RADIO_RU[@]}"
+    poll 3 title_is "$TITLE_RU"
+    check "after \"Ru\" the title is Russian again" "got \"$(window_title)\"" title_is "$TITLE_RU"
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- no display
+scenario_no_display() {
+    local status
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 20 "$PROGRAM" \
+        >"$SHOTS/$SCENARIO.stdout" 2>"$SHOTS/$SCENARIO.stderr"
+    status=$?
+    local err
+    err=$(cat "$SHOTS/$SCENARIO.stderr")
+    check "without a display the program fails" "status $status" test "$status" -ne 0
+    check "without a display the program ends by itself, not by a signal" "status $status" test "$status" -lt 124
+    check "it says so in one line" "stderr: $err" test "$(wc -l <"$SHOTS/$SCENARIO.stderr")" -eq 1
+    check "the line names xvfb-run" "stderr: $err" grep -q xvfb-run "$SHOTS/$SCENARIO.stderr"
+}
+
+case $SCENARIO in
+window | topics | solver | note | language | no_display) "scenario_$SCENARIO" ;;
+*) abort "no scenario \"$SCENARIO\"" ;;
+esac
+
+if [[ $FAILURES -gt 0 ]]; then
+    log "$FAILURES check(s) failed in $SCENARIO; screenshots in $SHOTS"
+    exit 1
+fi
+log "all checks of $SCENARIO passed"

@@ -1,0 +1,239 @@
+# Helpers for driving the built program in a private X server as a person
+# would: start Xvfb and the program, click and type with xdotool, take
+# screenshots with ImageMagick and read their pixels. Sourced by e2e.sh.
+#
+# Coordinates given to the helpers are client-area pixels of the window; they
+# are turned into screen pixels with the window's place, read from the server.
+
+E2E_SCALE=${E2E_TIMEOUT_SCALE:-1}
+FAILURES=0
+SERVER_PID=""
+PROGRAM_PID=""
+PROGRAM_STATUS=""
+WINDOW=""
+WIN_X=0
+WIN_Y=0
+GREY=""
+SHOT=""
+TMP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
+
+log() { printf '%s\n' "$*"; }
+
+fail() {
+    FAILURES=$((FAILURES + 1))
+    printf 'FAIL [%s] %s\n' "$SCENARIO" "$*"
+}
+
+pass() { printf 'ok   [%s] %s\n' "$SCENARIO" "$*"; }
+
+# check DESCRIPTION DETAILS COMMAND...: runs the command, reports the result.
+check() {
+    local what=$1 details=$2
+    shift 2
+    if "$@"; then pass "$what"; else fail "$what: $details"; fi
+}
+
+# Fatal: nothing sensible can follow.
+abort() {
+    fail "$*"
+    exit 1
+}
+
+seconds() { awk -v s="$1" -v k="$E2E_SCALE" 'BEGIN { print s * k }'; }
+
+# poll TIMEOUT COMMAND...: runs the command until it succeeds or the time is up.
+poll() {
+    local deadline
+    deadline=$(awk -v now="$(date +%s.%N)" -v t="$(seconds "$1")" 'BEGIN { printf "%.3f", now + t }')
+    shift
+    while true; do
+        "$@" && return 0
+        awk -v now="$(date +%s.%N)" -v d="$deadline" 'BEGIN { exit !(now > d) }' && return 1
+        sleep 0.05
+    done
+}
+
+cleanup() {
+    if [[ -n "$PROGRAM_PID" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill "$PROGRAM_PID" 2>/dev/null
+        wait "$PROGRAM_PID" 2>/dev/null
+    fi
+    if [[ -n "$SERVER_PID" ]] && kill -0 "$SERVER_PID" 2>/dev/null; then
+        kill "$SERVER_PID" 2>/dev/null
+        wait "$SERVER_PID" 2>/dev/null
+    fi
+    rm -rf "$TMP_DIR"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+display_known() { [[ -s "$TMP_DIR/display" ]] && grep -q '^[0-9][0-9]*$' "$TMP_DIR/display"; }
+
+# Starts a private X server on a display number it picks itself.
+start_server() {
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$TMP_DIR/display" \
+        >"$SHOTS/$SCENARIO.xvfb.log" 2>&1 &
+    SERVER_PID=$!
+    poll 10 display_known || abort "Xvfb did not report a display (see $SHOTS/$SCENARIO.xvfb.log)"
+    export DISPLAY=":$(cat "$TMP_DIR/display")"
+    mkdir -m 700 "$TMP_DIR/runtime"
+    export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+find_window() {
+    WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1)
+    [[ -n "$WINDOW" ]]
+}
+
+read_window_place() {
+    local info
+    info=$(xwininfo -id "$WINDOW")
+    WIN_X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WIN_W=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    WIN_H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
+}
+
+# The window's grey, sampled where no control lies in any view.
+BARE_X=150
+BARE_Y=450
+painted() {
+    shot started
+    local p
+    p=$(pixel "$SHOT" $BARE_X $BARE_Y)
+    local r g b
+    read -r r g b <<<"$p"
+    [[ $r == "$g" && $g == "$b" && $r -ge 160 && $r -lt 255 ]] && GREY="$p"
+}
+
+start_program() {
+    "$PROGRAM" >"$SHOTS/$SCENARIO.program.log" 2>&1 &
+    PROGRAM_PID=$!
+    poll 20 find_window || abort "no visible window of the program appeared"
+    read_window_place
+    poll 10 painted || abort "the window's background was never painted grey (last: $SHOTS/$SCENARIO-started.png)"
+    log "     [$SCENARIO] window $WINDOW at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H, grey ($GREY)"
+}
+
+program_ended() {
+    kill -0 "$PROGRAM_PID" 2>/dev/null && return 1
+    wait "$PROGRAM_PID"
+    PROGRAM_STATUS=$?
+    PROGRAM_PID=""
+    return 0
+}
+
+# Closes the window as a window manager's close button would and expects the
+# program to end by itself with status 0.
+close_window_and_expect_exit() {
+    if ! "$CLOSER" "$WINDOW"; then
+        fail "sending WM_DELETE_WINDOW to the window"
+        return
+    fi
+    if poll 5 program_ended; then
+        check "the program ends with status 0 after the window is closed" \
+            "exit status $PROGRAM_STATUS" test "$PROGRAM_STATUS" -eq 0
+    else
+        fail "the program still runs 5 s after WM_DELETE_WINDOW"
+    fi
+}
+
+# Input, in client coordinates.
+move() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
+click() { move "$1" "$2" && xdotool click 1; }
+# Clicks into an edit field, selects its whole text and types over it.
+type_into() {
+    click "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+# shot NAME: a screenshot of the whole screen into the shots folder.
+shot() {
+    SHOT="$SHOTS/$SCENARIO-$1.png"
+    import -window root "$SHOT"
+}
+
+# pixel SHOT X Y: "r g b" of a client pixel.
+pixel() {
+    convert "$1" -crop "1x1+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 -compress none ppm:- |
+        awk 'NR > 3 { for (i = 1; i <= NF; i++) printf "%s%s", (k++ ? " " : ""), $i } END { print "" }'
+}
+
+# patch SHOT X Y W H: counts of a client rectangle's pixels, as
+# "white=N grey=N dark=N total=N" (grey: exactly the window's grey; dark:
+# every channel below 128) followed by the first pixel's value.
+patch() {
+    convert "$1" -crop "${4}x${5}+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 -compress none ppm:- |
+        awk -v grey="$GREY" '
+            NR <= 3 { next }
+            { for (i = 1; i <= NF; i++) v[n++] = $i }
+            END {
+                split(grey, g, " ")
+                for (p = 0; p + 2 < n; p += 3) {
+                    r = v[p]; gr = v[p + 1]; b = v[p + 2]
+                    if (r == 255 && gr == 255 && b == 255) white++
+                    if (r == g[1] && gr == g[2] && b == g[3]) greys++
+                    if (r < 128 && gr < 128 && b < 128) dark++
+                }
+                printf "white=%d grey=%d dark=%d total=%d first=%s,%s,%s\n", white, greys, dark, n / 3, v[0], v[1], v[2]
+            }'
+}
+
+# kind SHOT X Y W H EXPECTED: whether a rectangle looks as expected, one of
+#   white  - every pixel white
+#   paper  - some pixels white (a picture with text on white)
+#   grey   - every pixel the window's grey
+#   other  - no pixel the window's grey (something is drawn there)
+# Leaves the counts in PATCH for the report.
+kind() {
+    PATCH=$(patch "$1" "$2" "$3" "$4" "$5")
+    local white grey total
+    white=$(sed -n 's/.*white=\([0-9]*\).*/\1/p' <<<"$PATCH")
+    grey=$(sed -n 's/.*grey=\([0-9]*\).*/\1/p' <<<"$PATCH")
+    total=$(sed -n 's/.*total=\([0-9]*\).*/\1/p' <<<"$PATCH")
+    case $6 in
+    white) [[ $white -eq $total ]] ;;
+    paper) [[ $white -gt 0 && $grey -eq 0 ]] ;;
+    grey) [[ $grey -eq $total ]] ;;
+    other) [[ $grey -eq 0 ]] ;;
+    *) return 2 ;;
+    esac
+}
+
+# formula_map SHOT: the formula area Image3 (369 x 89 at 272,72) as MAP[row],
+# one character a column: "." white, "#" dark, "+" anything else.
+FORMULA_X=272
+FORMULA_Y=72
+FORMULA_W=369
+FORMULA_H=89
+formula_map() {
+    mapfile -t MAP < <(
+        convert "$1" -crop "${FORMULA_W}x${FORMULA_H}+$((WIN_X + FORMULA_X))+$((WIN_Y + FORMULA_Y))" +repage \
+            -depth 8 -compress none ppm:- |
+            awk -v w=$FORMULA_W '
+                NR <= 3 { next }
+                { for (i = 1; i <= NF; i++) v[n++] = $i }
+                END {
+                    for (p = 0; p + 2 < n; p += 3) {
+                        r = v[p]; g = v[p + 1]; b = v[p + 2]
+                        c = (r == 255 && g == 255 && b == 255) ? "." : (r < 128 && g < 128 && b < 128) ? "#" : "+"
+                        line = line c
+                        if (length(line) == w) { print line; line = "" }
+                    }
+                }')
+}
+
+# Columns FROM..TO (inclusive) of rows R1..R2 of MAP, concatenated.
+map_cells() {
+    local r out=""
+    for ((r = $3; r <= $4; r++)); do out+=${MAP[r]:$1:$(($2 - $1 + 1))}; done
+    printf '%s' "$out"
+}
+all_white() { [[ ! $1 =~ [^.] ]]; }
+all_dark() { [[ -n $1 && ! $1 =~ [^#] ]]; }
+any_dark() { [[ $1 == *"#"* ]]; }
+
+window_title() { xdotool getwindowname "$WINDOW"; }
+title_is() { [[ "$(window_title)" == "$1" ]]; }
