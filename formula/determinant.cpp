@@ -9,13 +9,12 @@ void determinantm(const IntMatrix &matrix, const std::int32_t &size, mpz_class &
     if (size <= 0)
         return;
     const int m = size > MaxSize ? MaxSize : size;
-    ExactMatrix exact(m, m);
+    ExactMatrix exact(m);
     for (int r = 0; r < m; ++r) {
         for (int c = 0; c < m; ++c)
             exact.at(r, c) = matrix.at(r, c);
     }
-    exact.eliminate(false);
-    result = exact.determinant();
+    result = exact.eliminate();
 }
 
 } // namespace formula
