@@ -1,6 +1,7 @@
 // The handbook page "Арифметическая прогрессия": one window, run until closed.
 
 #include "app/form1.h"
+#include "app/startup_probe.h"
 
 #include "toolkit/application.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     }
     toolkit::TApplication application(argc, argv);
     application.Initialize();
+    startup_probe::InstallIfRequested();
     application.CreateForm(Form1);
     return application.Run();
 }

@@ -8,6 +8,7 @@
 E2E_SCALE=${E2E_TIMEOUT_SCALE:-1}
 FAILURES=0
 SERVER_PID=""
+HOLDER_PID=""
 PROGRAM_PID=""
 PROGRAM_STATUS=""
 WINDOW=""
@@ -58,6 +59,10 @@ cleanup() {
         kill "$PROGRAM_PID" 2>/dev/null
         wait "$PROGRAM_PID" 2>/dev/null
     fi
+    if [[ -n "$HOLDER_PID" ]] && kill -0 "$HOLDER_PID" 2>/dev/null; then
+        kill "$HOLDER_PID" 2>/dev/null
+        wait "$HOLDER_PID" 2>/dev/null
+    fi
     if [[ -n "$SERVER_PID" ]] && kill -0 "$SERVER_PID" 2>/dev/null; then
         kill "$SERVER_PID" 2>/dev/null
         wait "$SERVER_PID" 2>/dev/null
@@ -66,6 +71,8 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+holder_connected() { [[ -s "$TMP_DIR/holder" ]]; }
 
 display_known() { [[ -s "$TMP_DIR/display" ]] && grep -q '^[0-9][0-9]*$' "$TMP_DIR/display"; }
 
@@ -76,6 +83,13 @@ start_server() {
     SERVER_PID=$!
     poll 10 display_known || abort "Xvfb did not report a display (see $SHOTS/$SCENARIO.xvfb.log)"
     export DISPLAY=":$(cat "$TMP_DIR/display")"
+    # An X server resets itself whenever its last client leaves; on a desktop
+    # some client always stays. One client that stays keeps the server as on
+    # a desktop, so that the short-lived tools below cause no resets. It prints
+    # the root window's properties once connected.
+    xprop -root -spy >"$TMP_DIR/holder" 2>&1 &
+    HOLDER_PID=$!
+    poll 10 holder_connected || abort "no client could connect to Xvfb on $DISPLAY"
     mkdir -m 700 "$TMP_DIR/runtime"
     export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
