@@ -8,6 +8,7 @@ TForm1::TForm1(toolkit::TComponent *owner) : toolkit::TForm(owner)
     CreateComponents();
     BindComponents();
     BindEvents();
+    SetUpDesktopIntegration();
 }
 
 void TForm1::BindComponents()

@@ -10,6 +10,7 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
+#include "toolkit/popup_menu.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
@@ -86,10 +87,24 @@ public:
     toolkit::TEdit *PartialSumField(int number) const;
     toolkit::TLabel *PartialSumLabel(int number) const;
 
+    // The formula on display as plain text and as LaTeX, empty before the first solve.
+    const QString &FormulaText() const { return m_formulaText; }
+    const QString &FormulaLatex() const { return m_formulaLatex; }
+    toolkit::TPopupMenu *FormulaMenu() const { return m_formulaMenu; }
+
 private:
     void CreateComponents();
     void BindComponents();
     void BindEvents();
+    // What the desktop adds to the window: names for assistive technologies
+    // and the formula area's context menu for copying the formula.
+    void SetUpDesktopIntegration();
+    void ShowFormulaAsText(const formula::Solution &solution);
+    void FormulaMenuPopup(TObject *Sender);
+
+    QString m_formulaText;
+    QString m_formulaLatex;
+    toolkit::TPopupMenu *m_formulaMenu = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -44,6 +44,7 @@ void TForm1::Button4Click(TObject *)
     BitmapCanvas canvas(Image3->Canvas());
     const formula::FormulaDrawing drawing = formula::drawFormula(canvas, solution, FormulaNumerators);
     Image3->Show();
+    ShowFormulaAsText(solution);
     ScrollBar2->SetMax(drawing.scrollMax);
     ScrollBar2->Show();
 }

@@ -147,6 +147,21 @@ void TControl::FontChanged()
     m_widget->setPalette(palette);
 }
 
+void TControl::SetAccessibleName(const QString &name)
+{
+    m_widget->setAccessibleName(name);
+}
+
+void TControl::SetAccessibleDescription(const QString &description)
+{
+    m_widget->setAccessibleDescription(description);
+}
+
+QString TControl::AccessibleDescription() const
+{
+    return m_widget->accessibleDescription();
+}
+
 void TControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (OnMouseMove)

@@ -13,6 +13,7 @@
 
 namespace toolkit {
 
+class TPopupMenu;
 class TWinControl;
 
 class TControl : public TComponent {
@@ -64,6 +65,15 @@ public:
     void MouseMove(TShiftState shift, int x, int y);
     void Click();
 
+    // Opened by a right click on the control.
+    TPopupMenu *PopupMenu() const { return m_popupMenu; }
+    void SetPopupMenu(TPopupMenu *menu) { m_popupMenu = menu; }
+
+    // What assistive technologies read for the control.
+    void SetAccessibleName(const QString &name);
+    void SetAccessibleDescription(const QString &description);
+    QString AccessibleDescription() const;
+
     // The toolkit widget that shows the control.
     QWidget *Handle() const { return m_widget; }
 
@@ -88,6 +98,7 @@ private:
     bool m_parentFont = true;
     TColor m_color = TColor::clBtnFace;
     bool m_parentColor = true;
+    TPopupMenu *m_popupMenu = nullptr;
 };
 
 } // namespace toolkit

@@ -2,7 +2,9 @@
 
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
+#include "toolkit/popup_menu.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -45,6 +47,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         m_form->RouteMouseMove(event->position().toPoint(), shiftStateOf(event->buttons(), event->modifiers()));
+    }
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        TGraphicControl *graphic = m_form->GraphicControlAt(event->pos());
+        if (graphic && graphic->PopupMenu())
+            graphic->PopupMenu()->Popup(event->globalPos());
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {

@@ -1,0 +1,153 @@
+// The window on a desktop: accessible names, the formula read out as text,
+// copying it from the formula area's context menu, and high-density screens.
+
+#include "window_fixture.h"
+
+#include "toolkit/clipboard.h"
+#include "toolkit/popup_menu.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+using namespace window_test;
+
+namespace {
+
+QString accessible(toolkit::TControl *control, QAccessible::Text kind)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control->Handle());
+    return face ? face->text(kind) : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class tst_WindowDesktop : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> m_form;
+
+    void solve(const QString &order, const QStringList &sums)
+    {
+        click(m_form->Button3);
+        typeInto(m_form->Edit21, order);
+        for (int i = 0; i < sums.size(); ++i)
+            typeInto(m_form->PartialSumField(i + 1), sums[i]);
+        click(m_form->Button4);
+    }
+
+    // Right-clicks the formula area and returns the menu that opened.
+    QMenu *openFormulaMenu()
+    {
+        QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), QPoint(400, 100)));
+        QMenu *menu = m_form->FormulaMenu()->OpenMenu();
+        if (menu)
+            (void)QTest::qWaitForWindowExposed(menu);
+        return menu;
+    }
+
+    QString copyWith(int item)
+    {
+        QMenu *menu = openFormulaMenu();
+        if (!menu)
+            return QStringLiteral("<no menu>");
+        QAction *action = menu->actions().at(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return toolkit::Clipboard()->AsText();
+    }
+
+private slots:
+    void init() { m_form = makeWindow(); }
+    void cleanup() { m_form.reset(); }
+
+    void controlsSayWhatTheyAre()
+    {
+        TForm1 *f = m_form.get();
+        for (int field = 1; field <= 10; ++field)
+            QCOMPARE(accessible(f->PartialSumField(field), QAccessible::Name), QStringLiteral("S(%1)").arg(field));
+        QCOMPARE(accessible(f->Edit21, QAccessible::Name), QStringLiteral("порядок последовательности"));
+        QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Опрделение"));
+        QCOMPARE(accessible(f->Button3, QAccessible::Name), QStringLiteral("Для продвинутых"));
+        QCOMPARE(accessible(f->Label23, QAccessible::Name), f->Label23->Caption());
+        QVERIFY(!accessible(f->Image3, QAccessible::Name).isEmpty());
+
+        QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
+        QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Definition"));
+    }
+
+    void formulaAreaReadsOutEachSolve()
+    {
+        solve("2", {"1", "5", "14"});
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("(4 - 7n + 5n^2) / 2"));
+        solve("1", {"0", "0"});
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("0"));
+    }
+
+    void copyFormulaAsTextAndLatex_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("sums");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::newRow("order 2") << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2"
+                                 << "\\frac{4 - 7n + 5n^{2}}{2}";
+        QTest::newRow("order 9, exact") << "9" << QStringList(10, "1") << "(1834933472251084800000) / 1834933472251084800000"
+                                        << "\\frac{1834933472251084800000}{1834933472251084800000}";
+    }
+    void copyFormulaAsTextAndLatex()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, sums);
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        solve(order, sums);
+        QMenu *menu = openFormulaMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Копировать формулу"));
+        menu->close();
+        QCOMPARE(copyWith(0), text);
+        QCOMPARE(copyWith(1), latex);
+    }
+
+    void copyOfWideExactFormula()
+    {
+        solve("9", {"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
+                    "2147483647", "-2147483648", "2147483647", "-2147483648"});
+        const QString text = copyWith(0);
+        QCOMPARE(text, m_form->FormulaText());
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
+        // Twenty-digit coefficients, all of them, in ascending powers.
+        QVERIFY(text.contains(QStringLiteral("n^9")));
+        QVERIFY(text.section(QLatin1Char(' '), 0, 0).size() > 20);
+        QVERIFY(copyWith(1).startsWith(QStringLiteral("\\frac{")));
+    }
+
+    void menuFollowsTheLanguageAndLeftClickStaysInert()
+    {
+        TForm1 *f = m_form.get();
+        QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
+        solve("1", {"1", "3"});
+        QMenu *menu = openFormulaMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Copy formula"));
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Copy as LaTeX"));
+        menu->close();
+
+        f->Memo1->SetTag(3);
+        QTest::mouseClick(windowOf(f), Qt::LeftButton, {}, toWindow(f, QPoint(400, 100)));
+        moveMouse(f, QPoint(401, 101));
+        QVERIFY(!f->FormulaMenu()->OpenMenu());
+        QCOMPARE(f->Memo1->Tag(), 3); // moves over the area still do not reach the form
+    }
+
+    void noFormulaNothingToCopy()
+    {
+        QMenu *menu = openFormulaMenu(); // the empty formula area at start
+        QVERIFY(menu);
+        for (QAction *action : menu->actions())
+            QVERIFY(!action->isEnabled());
+        menu->close();
+    }
+};
+
+QTEST_MAIN(tst_WindowDesktop)
+#include "tst_window_desktop.moc"

@@ -1,0 +1,24 @@
+#include "toolkit/clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace toolkit {
+
+QString TClipboard::AsText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void TClipboard::SetAsText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+TClipboard *Clipboard()
+{
+    static TClipboard clipboard;
+    return &clipboard;
+}
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's clipboard, as plain text.
+
+#include <QString>
+
+namespace toolkit {
+
+class TClipboard {
+public:
+    QString AsText() const;
+    void SetAsText(const QString &text);
+};
+
+TClipboard *Clipboard();
+
+} // namespace toolkit

@@ -1,0 +1,53 @@
+#pragma once
+// TPopupMenu: a context menu a control shows on a right click. OnPopup runs
+// just before it opens, so captions and enabled states can follow the moment.
+
+#include "toolkit/component.h"
+#include "toolkit/types.h"
+
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+class QMenu;
+
+namespace toolkit {
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent *owner);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption) { m_caption = caption; }
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    void Click();
+
+    TNotifyEvent OnClick;
+
+private:
+    QString m_caption;
+    bool m_enabled = true;
+};
+
+class TPopupMenu : public TComponent {
+public:
+    explicit TPopupMenu(TComponent *owner);
+    ~TPopupMenu() override;
+
+    TMenuItem *Add(const QString &caption);
+    const std::vector<TMenuItem *> &Items() const { return m_items; }
+
+    // Opens the menu at a point of the screen, without waiting for it to close.
+    void Popup(QPoint screenPos);
+    // The open menu, or nullptr; for tests.
+    QMenu *OpenMenu() const;
+
+    TNotifyEvent OnPopup;
+
+private:
+    std::vector<TMenuItem *> m_items;
+    std::unique_ptr<QMenu> m_menu;
+};
+
+} // namespace toolkit
