@@ -7,7 +7,6 @@
 #include "formula/solver.h"
 
 #include <cstdint>
-#include <string_view>
 
 #include <gmpxx.h>
 
