@@ -5,9 +5,16 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace toolkit {
+namespace {
+// The connection that asked: it stays open until Qt has its own, since an X
+// server whose last client leaves resets itself, and Qt would find it gone.
+xcb_connection_t *probeConnection = nullptr;
+} // namespace
 
 bool TApplication::CanOpenDisplay(QString *reason)
 {
@@ -24,7 +31,9 @@ bool TApplication::CanOpenDisplay(QString *reason)
     // Qt aborts the process when the X server cannot be reached: ask first.
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     const bool ok = connection && xcb_connection_has_error(connection) == 0;
-    if (connection)
+    if (ok && !probeConnection)
+        probeConnection = connection;
+    else if (connection)
         xcb_disconnect(connection);
     if (!ok)
         *reason = QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(display));
@@ -33,7 +42,15 @@ bool TApplication::CanOpenDisplay(QString *reason)
 
 TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
 {
+    // Reading the desktop's font configuration is the larger part of showing
+    // the first text; it overlaps with connecting to the display.
+    std::thread fonts([] { FcInit(); });
     m_app = std::make_unique<QApplication>(argc, argv);
+    fonts.join();
+    if (probeConnection) {
+        xcb_disconnect(probeConnection);
+        probeConnection = nullptr;
+    }
 }
 
 TApplication::~TApplication()

@@ -21,9 +21,9 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr, int) {}
 
-// Kept apart from LoadFromData so that no object with a destructor lives
-// across the longjmp.
-bool decode(const QByteArray &data, QImage &out)
+// Kept apart from the callers so that no object with a destructor lives
+// across the longjmp. With headerOnly only the size is read.
+bool decode(const QByteArray &data, bool headerOnly, QSize &size, QImage &out)
 {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
@@ -40,6 +40,12 @@ bool decode(const QByteArray &data, QImage &out)
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;
+    jpeg_calc_output_dimensions(&info);
+    size = QSize(int(info.output_width), int(info.output_height));
+    if (headerOnly) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
     jpeg_start_decompress(&info);
     *target = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     while (info.output_scanline < info.output_height) {
@@ -55,18 +61,32 @@ bool decode(const QByteArray &data, QImage &out)
 
 bool TJPEGImage::LoadFromData(const QByteArray &data)
 {
-    if (data.isEmpty()) {
-        m_image = QImage();
+    m_image = QImage();
+    m_size = QSize(0, 0);
+    m_data.clear();
+    QSize size;
+    QImage unused;
+    if (data.isEmpty() || !decode(data, true, size, unused))
         return false;
+    m_size = size;
+    m_data = data;
+    return true;
+}
+
+const QImage &TJPEGImage::Image() const
+{
+    if (m_image.isNull() && !m_data.isEmpty()) {
+        QSize size;
+        decode(m_data, false, size, m_image);
     }
-    return decode(data, m_image);
+    return m_image;
 }
 
 bool TJPEGImage::LoadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_image = QImage();
+        LoadFromData(QByteArray());
         return false;
     }
     return LoadFromData(file.readAll());

@@ -1,6 +1,7 @@
 #pragma once
-// TJPEGImage: a JPEG picture, decoded once with libjpeg-turbo straight into
-// the pixel format the screen is painted from.
+// TJPEGImage: a JPEG picture. Loading reads only its size; the pixels are
+// decoded once, with libjpeg-turbo straight into the pixel format the screen
+// is painted from, when they are first needed (a hidden picture costs nothing).
 
 #include "toolkit/graphic.h"
 
@@ -12,16 +13,18 @@ namespace toolkit {
 class TJPEGImage : public TGraphic {
 public:
     TJPEGImage() = default;
-    // Decodes data; a picture that cannot be decoded leaves the image empty.
+    // Takes a JPEG file's data; a picture that cannot be decoded is empty.
     bool LoadFromData(const QByteArray &data);
     bool LoadFromFile(const QString &path);
 
-    int Width() const override { return m_image.width(); }
-    int Height() const override { return m_image.height(); }
-    const QImage &Image() const override { return m_image; }
+    int Width() const override { return m_size.width(); }
+    int Height() const override { return m_size.height(); }
+    const QImage &Image() const override;
 
 private:
-    QImage m_image;
+    QByteArray m_data;
+    QSize m_size{0, 0};
+    mutable QImage m_image;
 };
 
 } // namespace toolkit

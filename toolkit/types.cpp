@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
+
+#include <vector>
 
 namespace toolkit {
 
@@ -27,11 +30,24 @@ QColor toQColor(TColor color)
     }
 }
 
-QFont toQFont(const TFont &font)
+namespace {
+
+bool isInstalled(const QString &family)
+{
+    static QHash<QString, bool> installed;
+    auto it = installed.find(family);
+    if (it == installed.end())
+        // The installed families only: resolving aliases as hasFamily() does
+        // costs more than the rest of building the window.
+        it = installed.insert(family, QFontDatabase::families().contains(family, Qt::CaseInsensitive));
+    return *it;
+}
+
+QFont resolveFont(const TFont &font)
 {
     QFont qfont;
     const int pixels = font.Height < 0 ? -font.Height : qMax(1, font.Height);
-    if (QFontDatabase::hasFamily(font.Name)) {
+    if (isInstalled(font.Name)) {
         qfont.setFamily(font.Name);
     } else {
         // Liberation Sans at 11 pixels sets the layout's texts within a pixel of
@@ -46,6 +62,23 @@ QFont toQFont(const TFont &font)
     qfont.setPixelSize(pixels);
     qfont.setBold(font.Bold);
     return qfont;
+}
+
+} // namespace
+
+QFont toQFont(const TFont &font)
+{
+    // Asking the font database is slow and the window uses a handful of fonts.
+    struct Entry {
+        TFont font;
+        QFont resolved;
+    };
+    static std::vector<Entry> cache;
+    for (const Entry &entry : cache)
+        if (entry.font == font)
+            return entry.resolved;
+    cache.push_back({font, resolveFont(font)});
+    return cache.back().resolved;
 }
 
 } // namespace toolkit
