@@ -367,8 +367,28 @@ scenario_no_display() {
     check "the line names xvfb-run" "stderr: $err" grep -q xvfb-run "$SHOTS/$SCENARIO.stderr"
 }
 
+# ---------------------------------------------------------------- lone server
+# An X server with no other client, as xvfb-run gives: the program must start
+# every time, although the server resets whenever its last client leaves.
+scenario_lone_server() {
+    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$TMP_DIR/display" \
+        >"$SHOTS/$SCENARIO.xvfb.log" 2>&1 &
+    SERVER_PID=$!
+    poll 10 display_known || abort "Xvfb did not report a display"
+    mkdir -m 700 "$TMP_DIR/runtime"
+    local run status started=0
+    for run in $(seq 1 12); do
+        DISPLAY=":$(cat "$TMP_DIR/display")" XDG_RUNTIME_DIR="$TMP_DIR/runtime" ZELVAR_STARTUP_PROBE=1 \
+            timeout 30 "$PROGRAM" >/dev/null 2>"$SHOTS/$SCENARIO.$run.stderr"
+        status=$?
+        check "start $run on a lone server ends well" "status $status" test "$status" -eq 0 &&
+            grep -q '^first-frame-ms ' "$SHOTS/$SCENARIO.$run.stderr" && started=$((started + 1))
+    done
+    check "every start showed its window" "$started of 12" test "$started" -eq 12
+}
+
 case $SCENARIO in
-window | topics | solver | note | language | no_display) "scenario_$SCENARIO" ;;
+window | topics | solver | note | language | no_display | lone_server) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 
