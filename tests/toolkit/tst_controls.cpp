@@ -1,5 +1,7 @@
 // The behaviours of single controls that the window relies on.
 
+#include "form_fixture.h"
+
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -20,17 +22,9 @@
 #include <memory>
 
 using namespace toolkit;
+using toolkit_test::place;
 
 namespace {
-
-template <class T>
-T *place(TForm *form, int left, int top, int width, int height)
-{
-    auto *control = new T(form);
-    control->SetParent(form);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 std::unique_ptr<TForm> newForm()
 {

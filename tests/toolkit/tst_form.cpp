@@ -1,6 +1,8 @@
 // The window's own work for its controls: painting order, mouse routing,
 // hidden controls, automatic scrolling, first focus and tab order.
 
+#include "form_fixture.h"
+
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -14,17 +16,9 @@
 #include <memory>
 
 using namespace toolkit;
+using toolkit_test::place;
 
 namespace {
-
-template <class T>
-T *place(TForm *form, int left, int top, int width, int height)
-{
-    auto *control = new T(form);
-    control->SetParent(form);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 TImage *filledImage(TForm *form, QRect bounds, QColor color)
 {
