@@ -10,6 +10,7 @@
 #include "formula/solver.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QList>
 
 #include <cstdio>
@@ -90,5 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the drawn formula does not give back the sums", order);
     if (!window->Image3->Visible() || !window->ScrollBar2->Visible())
         fail("\"пуск\" left the formula hidden", order);
+    // The event loop would deliver the repaints the changes posted; without it
+    // they pile up from one input to the next.
+    QCoreApplication::processEvents();
     return 0;
 }
