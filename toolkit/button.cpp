@@ -11,11 +11,12 @@ public:
     using QPushButton::QPushButton;
 
 protected:
-    // A focused button is clicked by Enter as well as by Space.
+    // A focused button is clicked by Enter as well as by Space, at once: the
+    // click is handled before the next event, like every other input.
     void keyPressEvent(QKeyEvent *event) override
     {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
-            animateClick();
+            click();
         else
             QPushButton::keyPressEvent(event);
     }

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace toolkit {
 namespace {
 
@@ -25,6 +27,8 @@ protected:
 TEdit::TEdit(TComponent *owner) : TWinControl(owner)
 {
     auto *edit = new EditWidget;
+    // No length limit: Qt's default would cut a long paste at 32767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
         if (OnChange)
             OnChange(this);
