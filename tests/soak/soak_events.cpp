@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -255,7 +256,7 @@ Event EventSource::next(const TForm1 *form)
     if (roll < 58)
         return key(QApplication::focusWidget());
     if (roll < 62)
-        return paste();
+        return paste(QApplication::focusWidget());
     if (roll < 78)
         return move(form);
     if (roll < 81) {
@@ -281,7 +282,17 @@ Event EventSource::click(const TForm1 *form)
     event.fx = unit();
     event.fy = unit();
     const int roll = below(100);
-    if (roll < 30) {
+    // A shown field that holds a huge text makes every later repaint slow:
+    // go to it often, so that the keys empty it soon.
+    QString longField;
+    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                             "Edit10", "Edit21"})
+        if (toolkit::TControl *field = control(form, QString::fromLatin1(name));
+            field->Visible() && field->Text().size() > 4096)
+            longField = field->Name();
+    if (!longField.isEmpty() && roll < 50) {
+        event.target = longField;
+    } else if (roll < 30) {
         QStringList shownFields;
         for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
                                  "Edit10", "Edit21", "Edit21", "Edit21", "Memo1"})
@@ -331,7 +342,9 @@ Event EventSource::key(const QWidget *focus)
     // it all and delete it sooner than a person would, to keep the soak's
     // time for more events.
     const QLineEdit *line = qobject_cast<const QLineEdit *>(focus);
-    if (line && line->text().size() > 4096 && roll < 40) {
+    const auto *note = qobject_cast<const QPlainTextEdit *>(focus);
+    const qsizetype length = line ? line->text().size() : note ? note->document()->characterCount() : 0;
+    if (length > 4096 && roll < 40) {
         event.key = roll < 20 ? Qt::Key_A : Qt::Key_Backspace;
         event.modifiers = roll < 20 ? int(Qt::ControlModifier) : 0;
         return event;
@@ -381,7 +394,7 @@ Event EventSource::key(const QWidget *focus)
     return event;
 }
 
-Event EventSource::paste()
+Event EventSource::paste(const QWidget *focus)
 {
     Event event;
     event.kind = Kind::Paste;
@@ -408,6 +421,12 @@ Event EventSource::paste()
         event.pasteKind = PasteKind::Huge;
         const int sizes[] = {64 << 10, 256 << 10, 1 << 20};
         event.pasteLength = sizes[below(3)];
+        // The note lays out a long line in time that grows with the square
+        // of its length (a 256 KiB word takes some 17 s, and as long again
+        // for each key after it): the soak gives it 4 KiB, the window
+        // benchmark measures the rest.
+        if (qobject_cast<const QPlainTextEdit *>(focus))
+            event.pasteLength = 4096;
     }
     return event;
 }

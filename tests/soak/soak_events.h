@@ -72,7 +72,7 @@ private:
     Event click(const TForm1 *form);
     Event move(const TForm1 *form);
     Event key(const QWidget *focus);
-    Event paste();
+    Event paste(const QWidget *focus);
     Event resize();
     QString anyTarget(const TForm1 *form);
     double unit();
