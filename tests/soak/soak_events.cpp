@@ -2,7 +2,6 @@
 
 #include "app/form1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
@@ -169,7 +168,9 @@ QString pasteText(PasteKind kind, std::uint64_t seed, int length)
                QStringLiteral("\r\n7");
     case PasteKind::Huge:
         switch (random() % 5) {
-        case 0: return noise(random, length);
+        // Mixed scripts make a field slow to paint (seconds a paint for a
+        // MiB, which the window benchmark measures): 64 KiB of noise at most.
+        case 0: return noise(random, std::min(length, 64 << 10));
         case 1: return digits(random, length);
         case 2: return QString(length, QLatin1Char(' '));
         case 3: return QString(length - 1, QLatin1Char(' ')) + QLatin1Char('7');
@@ -500,12 +501,6 @@ void Driver::sendKey(const Event &event)
     keepFocusSane();
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), Qt::Key(event.key), event.text,
                         Qt::KeyboardModifiers(event.modifiers));
-    // Enter on a focused button clicks it only some 100 ms later, when a
-    // timer fires; wait for that click, so that it lands before the next
-    // event and a replay sees the same.
-    if (auto *button = qobject_cast<QAbstractButton *>(QApplication::focusWidget()))
-        for (int waited = 0; button->isDown() && waited < 1000; waited += 5)
-            QTest::qWait(5);
 }
 
 Applied Driver::apply(const Event &event)
