@@ -6,8 +6,6 @@
 #include "formula/solver.h"
 #include "toolkit/canvas.h"
 
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 using namespace window_test;
 
@@ -49,21 +47,6 @@ bool rowsWhite(const QImage &image, int top, int bottom)
     return true;
 }
 
-QRect thumbRect(toolkit::TScrollBar *bar)
-{
-    auto *widget = static_cast<QScrollBar *>(bar->Handle());
-    QStyleOptionSlider option;
-    option.initFrom(widget);
-    option.orientation = Qt::Horizontal;
-    option.minimum = widget->minimum();
-    option.maximum = widget->maximum();
-    option.sliderPosition = widget->sliderPosition();
-    option.sliderValue = widget->value();
-    option.singleStep = widget->singleStep();
-    option.pageStep = widget->pageStep();
-    option.subControls = QStyle::SC_All;
-    return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, widget);
-}
 
 } // namespace
 
@@ -197,7 +180,7 @@ private slots:
         QVERIFY(f->ScrollBar2->Max() > 369); // wider than the area
         const QImage before = areaPixels(f);
         auto *bar = f->ScrollBar2->Handle();
-        const QRect thumb = thumbRect(f->ScrollBar2);
+        const QRect thumb = scrollBarPart(f->ScrollBar2, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
         QTest::mouseMove(bar, QPoint(bar->width() + 50, thumb.center().y()));
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(bar->width() + 50, thumb.center().y()));

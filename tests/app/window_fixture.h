@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,24 @@ inline void typeInto(toolkit::TEdit *edit, const QString &text)
         QTest::keyClick(widget, Qt::Key_Delete);
     for (const QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+// A part of a scroll bar (arrow, page area, thumb) in the bar's own
+// coordinates, as its style lays it out now.
+inline QRect scrollBarPart(const toolkit::TScrollBar *bar, QStyle::SubControl part)
+{
+    auto *widget = static_cast<QScrollBar *>(bar->Handle());
+    QStyleOptionSlider option;
+    option.initFrom(widget);
+    option.orientation = Qt::Horizontal;
+    option.minimum = widget->minimum();
+    option.maximum = widget->maximum();
+    option.sliderPosition = widget->sliderPosition();
+    option.sliderValue = widget->value();
+    option.singleStep = widget->singleStep();
+    option.pageStep = widget->pageStep();
+    option.subControls = QStyle::SC_All;
+    return widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, widget);
 }
 
 inline bool scrollBarsShown(TForm1 *form, bool *horizontal, bool *vertical)

@@ -1,6 +1,7 @@
 #include "soak_events.h"
 
 #include "app/form1.h"
+#include "../app/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWindow>
 #include <QtTest>
 
@@ -102,17 +102,6 @@ QString noise(std::mt19937_64 &random, int bytes)
 // A rectangle of ScrollBar2 in its own coordinates, as its style lays it out.
 QRect barPartRect(const toolkit::TScrollBar *bar, BarPart part)
 {
-    auto *widget = static_cast<QScrollBar *>(bar->Handle());
-    QStyleOptionSlider option;
-    option.initFrom(widget);
-    option.orientation = Qt::Horizontal;
-    option.minimum = widget->minimum();
-    option.maximum = widget->maximum();
-    option.sliderPosition = widget->sliderPosition();
-    option.sliderValue = widget->value();
-    option.singleStep = widget->singleStep();
-    option.pageStep = widget->pageStep();
-    option.subControls = QStyle::SC_All;
     QStyle::SubControl sub = QStyle::SC_ScrollBarSlider;
     switch (part) {
     case BarPart::LeftArrow: sub = QStyle::SC_ScrollBarSubLine; break;
@@ -122,8 +111,8 @@ QRect barPartRect(const toolkit::TScrollBar *bar, BarPart part)
     case BarPart::Thumb:
     case BarPart::None: break;
     }
-    const QRect rect = widget->style()->subControlRect(QStyle::CC_ScrollBar, &option, sub, widget);
-    return rect.isEmpty() ? widget->rect() : rect;
+    const QRect rect = window_test::scrollBarPart(bar, sub);
+    return rect.isEmpty() ? bar->Handle()->rect() : rect;
 }
 
 QPoint within(const QRect &rect, double fx, double fy)
