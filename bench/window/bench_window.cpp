@@ -25,18 +25,6 @@
 
 namespace {
 
-// Random text sends Qt through every installed font in search of glyphs, and
-// it says so for each font that lacks shaping tables; the rest is kept.
-QtMessageHandler g_defaultHandler = nullptr;
-
-void quietFontFallback()
-{
-    g_defaultHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.startsWith(QLatin1String("  OpenType support missing for")))
-            g_defaultHandler(type, context, message);
-    });
-}
-
 constexpr int KiB = 1024;
 constexpr double FrameSeconds = 1.0 / 60.0;
 
@@ -300,7 +288,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    quietFontFallback();
+    window_test::quietFontFallback();
     benchmark::Initialize(&argc, argv);
     WindowReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

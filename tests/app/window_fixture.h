@@ -15,6 +15,17 @@
 
 namespace window_test {
 
+// Random text sends Qt through every installed font in search of glyphs, and
+// it says so for each font that lacks shaping tables; the rest is kept.
+inline void quietFontFallback()
+{
+    static QtMessageHandler defaultHandler = nullptr;
+    defaultHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.startsWith(QLatin1String("  OpenType support missing for")))
+            defaultHandler(type, context, message);
+    });
+}
+
 // A fresh window, shown and active, with the program-wide state as at start.
 inline std::unique_ptr<TForm1> makeWindow()
 {

@@ -28,18 +28,6 @@
 
 namespace {
 
-// Random text sends Qt through every installed font in search of glyphs, and
-// it says so for each font that lacks shaping tables; the rest is kept.
-QtMessageHandler g_defaultHandler = nullptr;
-
-void quietFontFallback()
-{
-    g_defaultHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.startsWith(QLatin1String("  OpenType support missing for")))
-            g_defaultHandler(type, context, message);
-    });
-}
-
 struct Options {
     std::uint64_t seed = 1;
     long events = 20000;
@@ -258,7 +246,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QApplication application(argc, argv);
-    quietFontFallback();
+    window_test::quietFontFallback();
     print(QStringLiteral("soak: seed %1, %2 events").arg(options.seed).arg(options.events));
 
     QElapsedTimer clock;
