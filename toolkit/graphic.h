@@ -14,6 +14,10 @@ public:
     // The pixels to show; its device pixel ratio tells how many device pixels
     // stand for one pixel of the layout.
     virtual const QImage &Image() const = 0;
+    // The pixels with at least the top `rows` rows in place, and how many are;
+    // a picture made at once has all of them.
+    virtual const QImage &ImageRows(int) const { return Image(); }
+    virtual int DecodedRows() const { return Height(); }
 };
 
 } // namespace toolkit

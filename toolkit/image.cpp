@@ -52,7 +52,12 @@ void TImage::Paint(QPainter &painter)
     if (!graphic)
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, graphic->Width(), graphic->Height()), graphic->Image());
+    // Only the rows the control shows need to be there.
+    const QImage &pixels = graphic->ImageRows(qMin(Height(), graphic->Height()));
+    const qreal ratio = pixels.devicePixelRatio();
+    const int rows = graphic->DecodedRows();
+    painter.drawImage(QRectF(0, 0, graphic->Width(), rows), pixels,
+                      QRectF(0, 0, pixels.width(), rows * ratio));
 }
 
 } // namespace toolkit

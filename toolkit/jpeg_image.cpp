@@ -21,64 +21,139 @@ struct ErrorManager {
 
 void onMessage(j_common_ptr, int) {}
 
-// Kept apart from the callers so that no object with a destructor lives
-// across the longjmp. With headerOnly only the size is read.
-bool decode(const QByteArray &data, bool headerOnly, QSize &size, QImage &out)
+void attachErrors(jpeg_decompress_struct &info, ErrorManager &errors)
 {
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.emit_message = onMessage;
-    QImage *volatile target = &out;
+}
+
+void attachSource(jpeg_decompress_struct &info, const QByteArray &data)
+{
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+}
+
+// Reads the size of the picture only. No object with a destructor lives
+// across the longjmp.
+bool readSize(const QByteArray &data, QSize &size)
+{
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    attachErrors(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
-        *target = QImage();
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()), static_cast<unsigned long>(data.size()));
+    attachSource(info, data);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_EXT_BGRX;
     jpeg_calc_output_dimensions(&info);
     size = QSize(int(info.output_width), int(info.output_height));
-    if (headerOnly) {
-        jpeg_destroy_decompress(&info);
-        return true;
-    }
-    jpeg_start_decompress(&info);
-    *target = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = target->scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
 }
 
 } // namespace
 
+// A decompression in progress, kept between calls so that rows further down
+// continue where the last call stopped.
+struct TJPEGImage::Decoder {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    bool open = false;
+
+    ~Decoder() { close(); }
+    void close()
+    {
+        if (open)
+            jpeg_destroy_decompress(&info);
+        open = false;
+    }
+
+    // Starts decoding into a new image of the picture's size; false on failure.
+    bool start(const QByteArray &data, QImage &image)
+    {
+        attachErrors(info, errors);
+        if (setjmp(errors.jump)) {
+            close();
+            return false;
+        }
+        jpeg_create_decompress(&info);
+        open = true;
+        attachSource(info, data);
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+        return !image.isNull();
+    }
+
+    // Decodes rows up to `rows`; returns how many rows are in place.
+    int decodeTo(QImage &image, int rows)
+    {
+        if (setjmp(errors.jump)) {
+            close();
+            return -1;
+        }
+        while (int(info.output_scanline) < rows) {
+            JSAMPROW row = image.scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        const int done = int(info.output_scanline);
+        if (info.output_scanline == info.output_height) {
+            jpeg_finish_decompress(&info);
+            close();
+        }
+        return done;
+    }
+};
+
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
 bool TJPEGImage::LoadFromData(const QByteArray &data)
 {
+    m_decoder.reset();
     m_image = QImage();
+    m_decodedRows = 0;
     m_size = QSize(0, 0);
     m_data.clear();
     QSize size;
-    QImage unused;
-    if (data.isEmpty() || !decode(data, true, size, unused))
+    if (data.isEmpty() || !readSize(data, size))
         return false;
     m_size = size;
     m_data = data;
     return true;
 }
 
-const QImage &TJPEGImage::Image() const
+const QImage &TJPEGImage::ImageRows(int rows) const
 {
-    if (m_image.isNull() && !m_data.isEmpty()) {
-        QSize size;
-        decode(m_data, false, size, m_image);
+    rows = qBound(0, rows, Height());
+    if (rows <= m_decodedRows)
+        return m_image;
+    if (m_image.isNull()) {
+        m_decoder = std::make_unique<Decoder>();
+        if (!m_decoder->start(m_data, m_image)) {
+            m_decoder.reset();
+            m_image = QImage(m_size, QImage::Format_RGB32);
+            m_image.fill(Qt::white);
+            m_decodedRows = Height();
+            return m_image;
+        }
     }
+    const int done = m_decoder ? m_decoder->decodeTo(m_image, rows) : -1;
+    if (done < 0) {
+        // Data that breaks off: what could not be decoded stays white.
+        for (int y = m_decodedRows; y < m_image.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)), m_image.width(), qRgb(255, 255, 255));
+        m_decodedRows = Height();
+    } else {
+        m_decodedRows = done;
+    }
+    if (m_decodedRows == Height())
+        m_decoder.reset();
     return m_image;
 }
 

@@ -144,6 +144,51 @@ private slots:
         QVERIFY(qAbs(c.red() - 200) < 8 && qAbs(c.green() - 30) < 8 && qAbs(c.blue() - 40) < 8);
     }
 
+    void jpegDecodesOnlyTheRowsAskedFor()
+    {
+        QImage source(40, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 40; ++x)
+                source.setPixelColor(x, y, QColor(x * 6, y * 4, 128));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(source));
+
+        TJPEGImage whole;
+        QVERIFY(whole.LoadFromData(data));
+        const QImage all = whole.Image();
+        QCOMPARE(whole.DecodedRows(), 64);
+
+        TJPEGImage partial;
+        QVERIFY(partial.LoadFromData(data));
+        QCOMPARE(partial.DecodedRows(), 0); // loading reads the size only
+        QCOMPARE(partial.Width(), 40);
+        partial.ImageRows(10);
+        QCOMPARE(partial.DecodedRows(), 10);
+        QCOMPARE(partial.ImageRows(3).copy(0, 0, 40, 10), all.copy(0, 0, 40, 10));
+        QCOMPARE(partial.DecodedRows(), 10);
+        QCOMPARE(partial.Image(), all); // the rest continues where it stopped
+    }
+
+    void truncatedJpegStillGivesAPictureOfItsSize()
+    {
+        QImage source(32, 64, QImage::Format_RGB32);
+        source.fill(QColor(20, 20, 200));
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(QImageWriter(&buffer, "jpeg").write(source));
+        data.truncate(data.size() - 24); // the end of the scan is missing
+
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromData(data));
+        const QImage &image = jpeg.Image();
+        QCOMPARE(image.size(), QSize(32, 64));
+        QCOMPARE(jpeg.DecodedRows(), 64);
+        QVERIFY(image.pixelColor(16, 1).blue() > 150);
+    }
+
     void brokenJpegLeavesAnEmptyPicture_data()
     {
         QTest::addColumn<QByteArray>("data");
