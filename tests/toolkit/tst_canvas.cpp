@@ -16,6 +16,16 @@ class tst_Canvas : public QObject {
 private:
     static bool isWhite(const QColor &c) { return c == QColor(Qt::white); }
     static bool isBlack(const QColor &c) { return c == QColor(Qt::black); }
+    // A JPEG file's data for a picture, by Qt's own encoder.
+    static QByteArray encoded(const QImage &source)
+    {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(100);
+        return writer.write(source) ? data : QByteArray();
+    }
 
 private slots:
     void newBitmapIsWhite()
@@ -129,12 +139,8 @@ private slots:
     {
         QImage source(24, 16, QImage::Format_RGB32);
         source.fill(QColor(200, 30, 40));
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(100);
-        QVERIFY(writer.write(source));
+        QByteArray data = encoded(source);
+        QVERIFY(!data.isEmpty());
 
         TJPEGImage jpeg;
         QVERIFY(jpeg.LoadFromData(data));
@@ -150,10 +156,8 @@ private slots:
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 40; ++x)
                 source.setPixelColor(x, y, QColor(x * 6, y * 4, 128));
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(QImageWriter(&buffer, "jpeg").write(source));
+        QByteArray data = encoded(source);
+        QVERIFY(!data.isEmpty());
 
         TJPEGImage whole;
         QVERIFY(whole.LoadFromData(data));
@@ -175,10 +179,8 @@ private slots:
     {
         QImage source(32, 64, QImage::Format_RGB32);
         source.fill(QColor(20, 20, 200));
-        QByteArray data;
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(QImageWriter(&buffer, "jpeg").write(source));
+        QByteArray data = encoded(source);
+        QVERIFY(!data.isEmpty());
         data.truncate(data.size() - 24); // the end of the scan is missing
 
         TJPEGImage jpeg;
