@@ -1,7 +1,7 @@
 // Behaviours of the window that the random soak ran into, each as the
 // shortest sequence of real input that shows it.
 
-#include "../app/window_fixture.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 
