@@ -218,6 +218,11 @@ void TForm1::BindEvents()
     }
 }
 
+void form1_handlers::no_handler_of_this_name_and_kind()
+{
+    qFatal("TForm1: the stored description names a handler that does not exist");
+}
+
 QRect storedBounds(const char *name)
 {
     for (const ComponentRow &row : components)

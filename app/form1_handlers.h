@@ -31,12 +31,14 @@ inline constexpr NamedHandler<MouseMoveHandler> mouseMoveHandlers[] = {
     {"FormMouseMove", &TForm1::FormMouseMove},
 };
 
-// Never defined and not constexpr: reaching it while compiling a lookup is
-// the build error that names a wrong handler.
-void no_handler_of_this_name_and_kind();
+// Not constexpr: reaching it while the compiler evaluates a lookup is the
+// build error that names a wrong handler. (A compiler that defers the
+// lookup to run time, as clang 14 does inside aggregate initializers, stops
+// the start instead.)
+[[noreturn]] void no_handler_of_this_name_and_kind();
 
 template <class Handler, std::size_t N>
-consteval Handler lookUp(const NamedHandler<Handler> (&table)[N], std::string_view name)
+constexpr Handler lookUp(const NamedHandler<Handler> (&table)[N], std::string_view name)
 {
     for (const NamedHandler<Handler> &entry : table)
         if (entry.name == name)

@@ -5,4 +5,3 @@
 #include "app/form1_handlers.h"
 
 constexpr form1_handlers::HANDLER_KIND bound = HANDLER_NAME;
-static_assert(bound.handler != nullptr);

@@ -370,14 +370,18 @@ scenario_no_display() {
 # ---------------------------------------------------------------- lone server
 # An X server with no other client, as xvfb-run gives: the program must start
 # every time, although the server resets whenever its last client leaves.
+program_connected() { find "/proc/$PROGRAM_PID/fd" -lname 'socket:*' 2>/dev/null | grep -q .; }
+
 scenario_lone_server() {
     start_server lone
     local run started=0
     for run in $(seq 1 12); do
         "$PROGRAM" >"$SHOTS/$SCENARIO.$run.log" 2>&1 &
         PROGRAM_PID=$!
-        # While the program is connected, other clients do not reset the server.
-        if poll 20 find_window; then
+        # Only once the program is connected (its first socket is the X
+        # connection) may other clients come and go: before, the last one to
+        # leave would reset the server under the program's start.
+        if poll 20 program_connected && poll 20 find_window; then
             started=$((started + 1))
             close_window_and_expect_exit
         else
