@@ -23,7 +23,6 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
         toolkit::Clipboard()->SetAsText(m_formulaLatex);
     };
     m_formulaMenu->OnPopup = [this](toolkit::TObject *) { FormulaMenuPopup(); };
-    m_form->Image3->SetPopupMenu(m_formulaMenu);
 }
 
 DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
@@ -51,6 +50,9 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
     m_formulaLatex =
         QString::fromStdString(formula::formulaLatex(solution.termCount, solution.numerators, solution.denominator));
     m_form->Image3->SetAccessibleDescription(m_formulaText);
+    // Before the first formula the empty area lies over the definition
+    // picture, and a right click there opens nothing.
+    m_form->Image3->SetPopupMenu(m_formulaMenu);
 }
 
 void DesktopCompanion::FormulaMenuPopup()
@@ -59,6 +61,4 @@ void DesktopCompanion::FormulaMenuPopup()
     const auto &items = m_formulaMenu->Items();
     items[0]->SetCaption(english ? QStringLiteral("Copy formula") : QStringLiteral("Копировать формулу"));
     items[1]->SetCaption(english ? QStringLiteral("Copy as LaTeX") : QStringLiteral("Копировать как LaTeX"));
-    for (toolkit::TMenuItem *item : items)
-        item->SetEnabled(!m_formulaText.isEmpty());
 }

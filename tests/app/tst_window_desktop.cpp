@@ -140,12 +140,14 @@ private slots:
         QCOMPARE(f->Memo1->Tag(), 3); // moves over the area still do not reach the form
     }
 
-    void noFormulaNothingToCopy()
+    void noFormulaNoMenu()
     {
-        QMenu *menu = openFormulaMenu(); // the empty formula area at start
+        // The empty formula area over the definition picture at start.
+        QVERIFY(!openFormulaMenu());
+        solve("1", {"1", "3"});
+        QMenu *menu = openFormulaMenu();
         QVERIFY(menu);
-        for (QAction *action : menu->actions())
-            QVERIFY(!action->isEnabled());
+        QCOMPARE(menu->actions().size(), 2);
         menu->close();
     }
 };
