@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-TCanvas::TCanvas(QImage *image) : m_image(image), m_font(toQFont(TFont{})) {}
+TCanvas::TCanvas(QImage *image) : m_image(image), m_font(toQFont(TFont{})), m_cell(textCellOf(TFont{})) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -77,12 +77,12 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(m_font, m_image);
     const int width = metrics.horizontalAdvance(text);
-    const QRect cell(x, y, width, metrics.height());
+    const QRect cell(x, y, width, m_cell.height);
     if (cell.intersects(QRect(QPoint(0, 0), m_image->deviceIndependentSize().toSize()))) {
         // The text stands on an opaque white cell of exactly its width and height.
         QPainter &painter = Painter();
         painter.fillRect(cell, Qt::white);
-        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter.drawText(QPoint(x, y + m_cell.ascent), text);
     }
     m_penPos = QPoint(x + width, y);
     Changed();
@@ -95,7 +95,7 @@ int TCanvas::TextWidth(const QString &text) const
 
 int TCanvas::TextHeight(const QString &) const
 {
-    return QFontMetrics(m_font, m_image).height();
+    return m_cell.height;
 }
 
 void TCanvas::FillRect(const QRect &rect)

@@ -4,6 +4,7 @@
 // layout; a bitmap with more device pixels per layout pixel is drawn at its
 // own resolution. Whatever falls outside the bitmap is cut off.
 
+#include "toolkit/text_cell.h"
 #include "toolkit/types.h"
 
 #include <QColor>
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QPoint m_penPos;
     QFont m_font;
+    TextCell m_cell;
     QColor m_brushColor = Qt::white;
 };
 

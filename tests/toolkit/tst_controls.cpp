@@ -15,6 +15,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
@@ -83,7 +84,7 @@ private slots:
         label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
         const QFontMetrics metrics(toQFont(label->Font()));
         QCOMPARE(label->Width(), metrics.horizontalAdvance(label->Caption()));
-        QCOMPARE(label->Height(), metrics.height());
+        QCOMPARE(label->Height(), 13); // the window font's text cell
         const int wide = label->Width();
 
         label->SetCaption(QStringLiteral("   Narrow "));
@@ -95,6 +96,39 @@ private slots:
         label->SetAutoSize(false);
         label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
         QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("   Narrow ")));
+    }
+
+    void labelHeightIsTheStoredTextCell_data()
+    {
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<int>("cellHeight");
+        QTest::newRow("window font, 11-pixel characters") << -11 << 13;
+        QTest::newRow("title font, 21-pixel characters") << -21 << 24;
+        QTest::newRow("16-pixel characters") << -16 << 18;
+    }
+    void labelHeightIsTheStoredTextCell()
+    {
+        QFETCH(int, fontHeight);
+        QFETCH(int, cellHeight);
+        auto form = newForm();
+        auto *label = place<TLabel>(form.get(), 40, 16, 1, 1);
+        TFont font;
+        font.Height = fontHeight;
+        label->SetFont(font);
+        label->SetCaption(QStringLiteral("Арифметическая прогрессия."));
+        QCOMPARE(label->Height(), cellHeight);
+        QImage image(label->Width(), label->Height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        label->Paint(painter);
+        painter.end();
+        int lowestDark = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    lowestDark = y;
+        // "р" reaches below the baseline, into the bottom row.
+        QCOMPARE(lowestDark, cellHeight - 1);
     }
 
     void defaultFontCellsFitTheLayoutRows()
