@@ -1,6 +1,9 @@
 #pragma once
 // TScrollBar: a horizontal scroll bar from Min to Max. A change of Position,
 // by the user or by the program, runs OnChange; changing Min or Max does not.
+// Right, Down, PageDown and the wheel turned down or to the right move it
+// toward Max, by SmallChange (LargeChange for PageDown); Left, Up, PageUp and
+// the wheel turned up or to the left toward Min; Home and End go to either end.
 
 #include "toolkit/win_control.h"
 
