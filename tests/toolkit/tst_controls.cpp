@@ -14,10 +14,14 @@
 #include "toolkit/timer.h"
 
 #include <QFontMetrics>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
@@ -355,6 +359,57 @@ private slots:
         QCOMPARE(memo->Lines().last(), QStringLiteral("typed"));
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(button->Focused());
+    }
+
+    void memoTakesAHugeWordWrappedAtItsWidthAndWordsStillWrapAtBlanks()
+    {
+        auto form = newForm();
+        auto *memo = place<TMemo>(form.get(), 24, 20, 185, 81);
+        showAndActivate(form.get());
+        auto *edit = static_cast<QPlainTextEdit *>(memo->Handle());
+        const auto lines = [edit] {
+            QList<QTextLine> all;
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                edit->document()->documentLayout()->blockBoundingRect(block); // laid out
+                for (int i = 0; i < block.layout()->lineCount(); ++i)
+                    all << block.layout()->lineAt(i);
+            }
+            return all;
+        };
+        const auto pasteOver = [edit](const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        };
+        const auto wrapsAtBlanks = [&] {
+            const QString text = memo->Caption();
+            for (const QTextLine &line : lines())
+                if (line.textStart() > 0 && text.at(line.textStart() - 1) != QLatin1Char(' '))
+                    return false;
+            return lines().size() > 3;
+        };
+        QString words;
+        for (int i = 0; i < 40; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        pasteOver(words);
+        QVERIFY(wrapsAtBlanks());
+
+        QString huge(512 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < huge.size(); ++i)
+            huge[i] = QChar(char16_t(u'0' + (i * 7 + 3) % 10));
+        pasteOver(huge);
+        QCOMPARE(memo->Caption(), huge); // every character kept
+        const qreal width = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+        const QList<QTextLine> hugeLines = lines();
+        QVERIFY(hugeLines.size() > huge.size() / 100);
+        for (const QTextLine &line : hugeLines)
+            QVERIFY(line.naturalTextWidth() <= width);
+
+        pasteOver(words); // the huge word gone, words wrap at blanks again
+        QCOMPARE(memo->Caption(), words);
+        QVERIFY(wrapsAtBlanks());
     }
 };
 
