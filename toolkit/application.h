@@ -32,7 +32,6 @@ public:
         if (!m_mainForm)
             m_mainForm = reference;
     }
-    TForm *MainForm() const { return m_mainForm; }
     // Shows the main form and runs the event loop until it is closed.
     int Run();
 

@@ -114,16 +114,4 @@ QColor TCanvas::Pixel(int x, int y) const
     return m_image->pixelColor(device);
 }
 
-void TCanvas::SetPixel(int x, int y, const QColor &color)
-{
-    Flush();
-    const qreal ratio = m_image->devicePixelRatio();
-    const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(ratio), qRound(ratio));
-    for (int dy = device.top(); dy <= device.bottom(); ++dy)
-        for (int dx = device.left(); dx <= device.right(); ++dx)
-            if (m_image->rect().contains(dx, dy))
-                m_image->setPixelColor(dx, dy, color);
-    Changed();
-}
-
 } // namespace toolkit

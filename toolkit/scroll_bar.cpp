@@ -89,14 +89,6 @@ int TScrollBar::Max() const { return bar(Handle())->maximum(); }
 int TScrollBar::Position() const { return bar(Handle())->value(); }
 int TScrollBar::SmallChange() const { return bar(Handle())->singleStep(); }
 int TScrollBar::LargeChange() const { return bar(Handle())->pageStep(); }
-void TScrollBar::SetSmallChange(int change) { bar(Handle())->setSingleStep(change); }
-void TScrollBar::SetLargeChange(int change) { bar(Handle())->setPageStep(change); }
-
-void TScrollBar::SetMin(int min)
-{
-    const QSignalBlocker blocker(Handle());
-    bar(Handle())->setMinimum(min);
-}
 
 void TScrollBar::SetMax(int max)
 {

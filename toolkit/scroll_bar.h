@@ -15,23 +15,16 @@ public:
 
     int Min() const;
     int Max() const;
-    void SetMin(int min);
     void SetMax(int max);
     int Position() const;
     void SetPosition(int position);
     // Sets the position without running OnChange.
     void SetPositionQuietly(int position);
+    // Both steps are 1.
     int SmallChange() const;
-    void SetSmallChange(int change);
     int LargeChange() const;
-    void SetLargeChange(int change);
-    int PageSize() const { return m_pageSize; }
-    void SetPageSize(int pageSize) { m_pageSize = pageSize; }
 
     TNotifyEvent OnChange;
-
-private:
-    int m_pageSize = 0;
 };
 
 } // namespace toolkit
