@@ -43,8 +43,8 @@ struct ComponentRow {
     NotifyName onTimer{};
 };
 
-const TFont windowFont{QStringLiteral("MS Sans Serif"), -11, TFontCharset::RUSSIAN_CHARSET, TColor::clWindowText, false};
-const TFont titleFont{QStringLiteral("MS Sans Serif"), -21, TFontCharset::DEFAULT_CHARSET, TColor::clWindowText, false};
+const TFont windowFont{QStringLiteral("MS Sans Serif"), -11, TColor::clWindowText, false};
+const TFont titleFont{QStringLiteral("MS Sans Serif"), -21, TColor::clWindowText, false};
 
 const QStringList memoLines{
     QStringLiteral("  Если вы  смогли определить, что "),
@@ -183,7 +183,6 @@ void TForm1::CreateComponents()
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
     SetIcon(QIcon(QPixmap(QStringLiteral(":/window_icon.png"))));
-    SetShowHint(true);
     SetBounds(217, 126, 702, 498);
 
     for (const ComponentRow &row : components)

@@ -45,7 +45,9 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
     // Reading the desktop's font configuration is the larger part of showing
     // the first text; it overlaps with connecting to the display.
     std::thread fonts([] { FcInit(); });
-    m_app = std::make_unique<QApplication>(argc, argv);
+    if (argc > 0)
+        m_argv[m_argc++] = argv[0];
+    m_app = std::make_unique<QApplication>(m_argc, m_argv);
     fonts.join();
     if (probeConnection) {
         xcb_disconnect(probeConnection);

@@ -17,6 +17,9 @@ public:
     // Tells whether a display can be opened, and if not, why.
     static bool CanOpenDisplay(QString *reason);
 
+    // The program takes no command line: of argv only the program's own name
+    // is kept, so none of Qt's options (-reverse, -qwindowtitle, -platform …)
+    // reach the window. The platform is chosen through the environment.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -29,11 +32,13 @@ public:
         if (!m_mainForm)
             m_mainForm = reference;
     }
-    TForm *MainForm() const { return m_mainForm; }
     // Shows the main form and runs the event loop until it is closed.
     int Run();
 
 private:
+    // What Qt is given as the command line; it keeps both for its lifetime.
+    int m_argc = 0;
+    char *m_argv[2] = {};
     std::unique_ptr<QApplication> m_app;
     TForm *m_mainForm = nullptr;
 };

@@ -6,7 +6,7 @@
 
 namespace toolkit {
 
-TCanvas::TCanvas(QImage *image) : m_image(image), m_font(toQFont(TFont{})) {}
+TCanvas::TCanvas(QImage *image) : m_image(image), m_font(toQFont(TFont{})), m_cell(textCellOf(TFont{})) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -77,12 +77,12 @@ void TCanvas::TextOut(int x, int y, const QString &text)
 {
     const QFontMetrics metrics(m_font, m_image);
     const int width = metrics.horizontalAdvance(text);
-    const QRect cell(x, y, width, metrics.height());
+    const QRect cell(x, y, width, m_cell.height);
     if (cell.intersects(QRect(QPoint(0, 0), m_image->deviceIndependentSize().toSize()))) {
         // The text stands on an opaque white cell of exactly its width and height.
         QPainter &painter = Painter();
         painter.fillRect(cell, Qt::white);
-        painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        painter.drawText(QPoint(x, y + m_cell.ascent), text);
     }
     m_penPos = QPoint(x + width, y);
     Changed();
@@ -95,7 +95,7 @@ int TCanvas::TextWidth(const QString &text) const
 
 int TCanvas::TextHeight(const QString &) const
 {
-    return QFontMetrics(m_font, m_image).height();
+    return m_cell.height;
 }
 
 void TCanvas::FillRect(const QRect &rect)
@@ -112,18 +112,6 @@ QColor TCanvas::Pixel(int x, int y) const
         return QColor();
     const_cast<TCanvas *>(this)->Flush();
     return m_image->pixelColor(device);
-}
-
-void TCanvas::SetPixel(int x, int y, const QColor &color)
-{
-    Flush();
-    const qreal ratio = m_image->devicePixelRatio();
-    const QRect device(qRound(x * ratio), qRound(y * ratio), qRound(ratio), qRound(ratio));
-    for (int dy = device.top(); dy <= device.bottom(); ++dy)
-        for (int dx = device.left(); dx <= device.right(); ++dx)
-            if (m_image->rect().contains(dx, dy))
-                m_image->setPixelColor(dx, dy, color);
-    Changed();
 }
 
 } // namespace toolkit

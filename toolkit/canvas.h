@@ -4,6 +4,7 @@
 // layout; a bitmap with more device pixels per layout pixel is drawn at its
 // own resolution. Whatever falls outside the bitmap is cut off.
 
+#include "toolkit/text_cell.h"
 #include "toolkit/types.h"
 
 #include <QColor>
@@ -36,14 +37,11 @@ public:
     // Fills rect (right and bottom edges excluded) with the brush colour.
     void FillRect(const QRect &rect);
     QPoint PenPos() const { return m_penPos; }
-    void SetPenPos(QPoint pos) { m_penPos = pos; }
 
     QColor Pixel(int x, int y) const;
-    void SetPixel(int x, int y, const QColor &color);
 
     QColor BrushColor() const { return m_brushColor; }
     void SetBrushColor(const QColor &color) { m_brushColor = color; }
-    const QFont &Font() const { return m_font; }
 
     // Ends the current painting so the pixels can be read or shown.
     void Flush();
@@ -58,6 +56,7 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QPoint m_penPos;
     QFont m_font;
+    TextCell m_cell;
     QColor m_brushColor = Qt::white;
 };
 

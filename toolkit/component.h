@@ -29,9 +29,6 @@ public:
     std::int32_t Tag() const { return m_tag; }
     void SetTag(std::int32_t tag) { m_tag = tag; }
 
-    TComponent *Owner() const { return m_owner; }
-    // Owned components in order of creation.
-    const std::vector<TComponent *> &Components() const { return m_components; }
     TComponent *FindComponent(const QString &name) const;
 
 protected:

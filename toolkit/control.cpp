@@ -94,16 +94,6 @@ void TControl::SetFont(const TFont &font)
     FontChanged();
 }
 
-void TControl::SetParentFont(bool parentFont)
-{
-    if (parentFont == m_parentFont)
-        return;
-    if (!parentFont)
-        m_font = Font();
-    m_parentFont = parentFont;
-    FontChanged();
-}
-
 TColor TControl::Color() const
 {
     if (m_parentColor && m_parent)
@@ -115,16 +105,6 @@ void TControl::SetColor(TColor color)
 {
     m_color = color;
     m_parentColor = false;
-    ColorChanged();
-}
-
-void TControl::SetParentColor(bool parentColor)
-{
-    if (parentColor == m_parentColor)
-        return;
-    if (!parentColor)
-        m_color = Color();
-    m_parentColor = parentColor;
     ColorChanged();
 }
 

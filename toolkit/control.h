@@ -28,10 +28,6 @@ public:
     int Top() const { return m_bounds.y(); }
     int Width() const { return m_bounds.width(); }
     int Height() const { return m_bounds.height(); }
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     virtual void SetBounds(int left, int top, int width, int height);
     QRect BoundsRect() const { return m_bounds; }
 
@@ -51,12 +47,12 @@ public:
 
     const TFont &Font() const;
     void SetFont(const TFont &font);
+    // On until a font of its own is set.
     bool ParentFont() const { return m_parentFont; }
-    void SetParentFont(bool parentFont);
     TColor Color() const;
     void SetColor(TColor color);
+    // On until a colour of its own is set.
     bool ParentColor() const { return m_parentColor; }
-    void SetParentColor(bool parentColor);
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;

@@ -51,11 +51,6 @@ void TEdit::SetCaption(const QString &text)
         edit->setText(text);
 }
 
-void TEdit::SelectAll()
-{
-    static_cast<QLineEdit *>(Handle())->selectAll();
-}
-
 void TEdit::ColorChanged()
 {
     QPalette palette = Handle()->palette();

@@ -14,7 +14,6 @@ public:
 
     QString Caption() const override;
     void SetCaption(const QString &text) override;
-    void SelectAll();
 
     TNotifyEvent OnChange;
 

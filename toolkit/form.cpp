@@ -128,11 +128,6 @@ void TForm::Show()
     FitOuterSize();
 }
 
-void TForm::Close()
-{
-    Handle()->close();
-}
-
 void TForm::FocusFirstControl()
 {
     TWinControl *first = nullptr;

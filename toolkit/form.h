@@ -27,8 +27,6 @@ public:
     void SetCaption(const QString &caption) override;
     void SetIcon(const QIcon &icon);
     QIcon Icon() const { return m_icon; }
-    bool ShowHint() const { return m_showHint; }
-    void SetShowHint(bool showHint) { m_showHint = showHint; }
 
     // The window's place on the screen and its outer size, frame included.
     void SetBounds(int left, int top, int width, int height) override;
@@ -36,7 +34,6 @@ public:
     QSize ContentExtent() const;
 
     void Show();
-    void Close();
     // Gives the focus to the first shown, enabled tab stop in tab order.
     void FocusFirstControl();
 
@@ -60,7 +57,6 @@ private:
     QScrollArea *m_scrollArea = nullptr;
     ClientSurface *m_surface = nullptr;
     QIcon m_icon;
-    bool m_showHint = false;
     bool m_fitted = false;
 };
 

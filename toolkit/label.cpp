@@ -1,5 +1,7 @@
 #include "toolkit/label.h"
 
+#include "toolkit/text_cell.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -32,14 +34,14 @@ void TLabel::AdjustSize()
     if (!m_autoSize)
         return;
     const QFontMetrics metrics(toQFont(Font()));
-    SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), metrics.height());
+    SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), textCellOf(Font()).height);
 }
 
 void TLabel::Paint(QPainter &painter)
 {
     painter.setFont(toQFont(Font()));
     painter.setPen(toQColor(Font().Color));
-    painter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption());
+    painter.drawText(QPoint(0, textCellOf(Font()).ascent), Caption());
 }
 
 } // namespace toolkit

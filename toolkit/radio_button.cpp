@@ -36,8 +36,7 @@ void TRadioButton::ApplyTabStop()
 {
     // Tab reaches the group through its selected button only; the others still
     // take the focus by a click.
-    const bool tabStop = TabStop() && Checked();
-    Handle()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    Handle()->setFocusPolicy(Checked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 } // namespace toolkit

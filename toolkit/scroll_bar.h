@@ -1,6 +1,9 @@
 #pragma once
 // TScrollBar: a horizontal scroll bar from Min to Max. A change of Position,
 // by the user or by the program, runs OnChange; changing Min or Max does not.
+// Right, Down, PageDown and the wheel turned down or to the right move it
+// toward Max, by SmallChange (LargeChange for PageDown); Left, Up, PageUp and
+// the wheel turned up or to the left toward Min; Home and End go to either end.
 
 #include "toolkit/win_control.h"
 
@@ -12,23 +15,16 @@ public:
 
     int Min() const;
     int Max() const;
-    void SetMin(int min);
     void SetMax(int max);
     int Position() const;
     void SetPosition(int position);
     // Sets the position without running OnChange.
     void SetPositionQuietly(int position);
+    // Both steps are 1.
     int SmallChange() const;
-    void SetSmallChange(int change);
     int LargeChange() const;
-    void SetLargeChange(int change);
-    int PageSize() const { return m_pageSize; }
-    void SetPageSize(int pageSize) { m_pageSize = pageSize; }
 
     TNotifyEvent OnChange;
-
-private:
-    int m_pageSize = 0;
 };
 
 } // namespace toolkit

@@ -19,15 +19,9 @@ void TTimer::SetEnabled(bool enabled)
     Update();
 }
 
-void TTimer::SetInterval(int interval)
-{
-    m_interval = interval;
-    Update();
-}
-
 void TTimer::Update()
 {
-    if (m_enabled && m_interval > 0)
+    if (m_enabled)
         m_timer->start(m_interval);
     else
         m_timer->stop();

@@ -1,6 +1,6 @@
 #pragma once
-// TTimer: runs OnTimer every Interval milliseconds while Enabled (on from its
-// creation), keeping its interval precisely rather than drifting.
+// TTimer: runs OnTimer every Interval (1000) milliseconds while Enabled (on
+// from its creation), keeping its interval precisely rather than drifting.
 
 #include "toolkit/component.h"
 #include "toolkit/types.h"
@@ -19,7 +19,6 @@ public:
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     int Interval() const { return m_interval; }
-    void SetInterval(int interval);
 
     // One tick, as the timer would deliver it.
     void Tick();
@@ -30,7 +29,7 @@ private:
     void Update();
     std::unique_ptr<QTimer> m_timer;
     bool m_enabled = true;
-    int m_interval = 1000;
+    const int m_interval = 1000;
 };
 
 } // namespace toolkit

@@ -27,13 +27,10 @@ enum class TColor : std::uint32_t {
 // Maps a colour to what the desktop shows for it now.
 QColor toQColor(TColor color);
 
-enum class TFontCharset { DEFAULT_CHARSET, RUSSIAN_CHARSET };
-
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");
     // Negative: the height of the characters in pixels, as stored descriptions give it.
     int Height = -11;
-    TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
     TColor Color = TColor::clWindowText;
     bool Bold = false;
 

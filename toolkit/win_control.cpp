@@ -35,16 +35,10 @@ void TWinControl::SetTabOrder(int tabOrder)
         Parent()->UpdateTabChain();
 }
 
-void TWinControl::SetTabStop(bool tabStop)
-{
-    m_tabStop = tabStop;
-    ApplyTabStop();
-}
-
 void TWinControl::ApplyTabStop()
 {
     if (Handle())
-        Handle()->setFocusPolicy(m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        Handle()->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TWinControl::Focused() const

@@ -19,8 +19,6 @@ public:
 
     int TabOrder() const { return m_tabOrder; }
     void SetTabOrder(int tabOrder);
-    bool TabStop() const { return m_tabStop; }
-    virtual void SetTabStop(bool tabStop);
     bool Focused() const;
     void SetFocus();
 
@@ -33,7 +31,7 @@ protected:
     virtual void ChildChanged() {}
     // Keeps the widgets' focus chain in the tab order of the children.
     void UpdateTabChain();
-    // Applies the tab stop to the widget's focus policy.
+    // Makes the widget a tab stop, as every windowed control is.
     virtual void ApplyTabStop();
     // Windowed controls swallow every move over them, pressed or not, and hand
     // it to OnMouseMove.
@@ -42,7 +40,6 @@ protected:
 private:
     std::vector<TControl *> m_controls;
     int m_tabOrder = -1;
-    bool m_tabStop = true;
 };
 
 } // namespace toolkit

@@ -109,6 +109,7 @@ void PasteSum(benchmark::State &state, Shape shape, bool withoutLimit)
 
 // Ctrl+V into the hover note (shown by a move onto Button3): a word of
 // digits without a break, or words of a few digits, which the note wraps.
+// "kept" is the length the note holds afterwards.
 void PasteNote(benchmark::State &state, bool oneWord)
 {
     TForm1 *f = form();
@@ -129,6 +130,7 @@ void PasteNote(benchmark::State &state, bool oneWord)
         QTest::keyClick(f->Memo1->Handle(), Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
     }
+    state.counters["kept"] = double(f->Memo1->Text().size());
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
     f->Memo1->SetText(stored);
     f->Memo1->Hide();
@@ -227,15 +229,17 @@ public:
             std::printf("  %-40s 1 MiB: %9.3f ms = %6.1f frames; growth 256K/64K %.1fx, 1M/256K %.1fx\n",
                         family.c_str(), *large * 1e3, *large / FrameSeconds, *middle / *small, *large / *middle);
         }
-        std::printf("\nThe note, sizes 4 KiB, 16 KiB, 64 KiB (linear: 4x, 4x; quadratic: 16x, 16x):\n");
+        std::printf("\nThe note, sizes 16 KiB to 1 MiB (linear: 4x at each step; quadratic: 16x):\n");
         for (const std::string family : {"PasteNote/one word", "PasteNote/words"}) {
-            const double *small = find(family + "/" + std::to_string(4 * KiB));
-            const double *middle = find(family + "/" + std::to_string(16 * KiB));
-            const double *large = find(family + "/" + std::to_string(64 * KiB));
-            if (small && middle && large)
-                std::printf("  %-40s 64 KiB: %9.3f ms = %6.1f frames; growth 16K/4K %.1fx, 64K/16K %.1fx\n",
-                            family.c_str(), *large * 1e3, *large / FrameSeconds, *middle / *small,
-                            *large / *middle);
+            const double *s16 = find(family + "/" + std::to_string(16 * KiB));
+            const double *s64 = find(family + "/" + std::to_string(64 * KiB));
+            const double *s256 = find(family + "/" + std::to_string(256 * KiB));
+            const double *s1024 = find(family + "/" + std::to_string(1024 * KiB));
+            if (s16 && s64 && s256 && s1024)
+                std::printf("  %-40s 1 MiB: %9.3f ms = %6.1f frames; growth 64K/16K %.1fx, 256K/64K %.1fx, "
+                            "1M/256K %.1fx\n",
+                            family.c_str(), *s1024 * 1e3, *s1024 / FrameSeconds, *s64 / *s16, *s256 / *s64,
+                            *s1024 / *s256);
         }
         std::printf("\nPan of the widest formula, against a 60 Hz frame (16.7 ms):\n");
         for (const std::string name : {"Pan/redraw", "Pan/redraw and repaint"}) {
@@ -274,8 +278,13 @@ BENCHMARK_CAPTURE(PasteSum, noise, Shape::Noise, false)->Apply(sizes);
 BENCHMARK_CAPTURE(PasteOrder, blanks then 7 unlimited, Shape::BlanksThenDigit, true)->Apply(sizes);
 BENCHMARK_CAPTURE(PasteSum, digits unlimited, Shape::Digits, true)->Apply(sizes);
 BENCHMARK_CAPTURE(PasteSum, noise unlimited, Shape::Noise, true)->Apply(sizes);
-BENCHMARK_CAPTURE(PasteNote, one word, true)->Arg(4 * KiB)->Arg(16 * KiB)->Arg(64 * KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(PasteNote, words, false)->Arg(4 * KiB)->Arg(16 * KiB)->Arg(64 * KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+void noteSizes(benchmark::internal::Benchmark *b)
+{
+    b->Arg(16 * KiB)->Arg(64 * KiB)->Arg(256 * KiB)->Arg(1024 * KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(PasteNote, one word, true)->Apply(noteSizes);
+BENCHMARK_CAPTURE(PasteNote, words, false)->Apply(noteSizes);
 BENCHMARK_CAPTURE(SolveWithHugeSum, kept as pasted, false)->Apply(sizes);
 BENCHMARK_CAPTURE(SolveWithHugeSum, unlimited, true)->Apply(sizes);
 BENCHMARK(ReadAlone)->Arg(64 * KiB)->Arg(256 * KiB)->Arg(1024 * KiB)->Unit(benchmark::kMicrosecond);

@@ -149,6 +149,7 @@ private slots:
         QTest::addColumn<QPoint>("pos");
         QTest::newRow("windowed control (Button2)") << QPoint(100, 130);
         QTest::newRow("label") << QPoint(300, 25);
+        QTest::newRow("label's last row") << QPoint(300, 39);
         QTest::newRow("picture") << QPoint(400, 300);
         QTest::newRow("thumbnail") << QPoint(60, 300);
         QTest::newRow("radio button") << QPoint(45, 384);

@@ -38,6 +38,27 @@ private slots:
         QVERIFY(f->Label1->Left() + f->Label1->Width() <= 702);
     }
 
+    void labelsHaveTheirStoredSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("stored");
+        QTest::newRow("title") << "Label1" << QSize(589, 24);
+        for (int row = 1; row <= 9; ++row)
+            QTest::addRow("row %d", row) << QStringLiteral("Label%1").arg(row + 1) << QSize(6, 13);
+        QTest::newRow("row 10") << "Label11" << QSize(12, 13);
+        QTest::newRow("order") << "Label22" << QSize(151, 13);
+        QTest::newRow("instruction") << "Label23" << QSize(242, 13);
+    }
+    void labelsHaveTheirStoredSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, stored);
+        auto *label = dynamic_cast<toolkit::TLabel *>(m_form->FindComponent(name));
+        QVERIFY(label);
+        QCOMPARE(label->Height(), stored.height());
+        QVERIFY2(qAbs(label->Width() - stored.width()) <= 2, qPrintable(QString::number(label->Width())));
+    }
+
     void eachTopicButtonBuildsItsView_data()
     {
         QTest::addColumn<int>("button");

@@ -4,7 +4,8 @@
 #
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
-# SCENARIO is one of: window topics solver note language no_display.
+# SCENARIO is one of: window topics solver note language arguments no_display
+# lone_server.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there.
 set -uo pipefail
@@ -353,6 +354,29 @@ scenario_language() {
     close_window_and_expect_exit
 }
 
+# ---------------------------------------------------------------- arguments
+# The program takes no command line: Qt's own options change nothing.
+scenario_arguments() {
+    start_server
+    start_program
+    shot plain
+    convert "$SHOT" -crop "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" +repage "$TMP_DIR/plain.png"
+    close_window_and_expect_exit
+
+    # -platform offscreen would take the window off the screen.
+    start_program -reverse -qwindowtitle X --help -platform offscreen
+    check "with arguments the title is still the stored one" "got \"$(window_title)\"" title_is "$TITLE_RU"
+    check "with arguments the window is at 217,126, 702 x 498" "at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H" \
+        test "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" = "217,126 702x498"
+    shot arguments
+    convert "$SHOT" -crop "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" +repage "$TMP_DIR/arguments.png"
+    check "with arguments the window looks as without them, not mirrored" \
+        "$(compare -metric AE "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png" null: 2>&1) pixels differ (see $SHOT)" \
+        same_image "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png"
+    close_window_and_expect_exit
+}
+same_image() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+
 # ---------------------------------------------------------------- no display
 scenario_no_display() {
     local status
@@ -395,7 +419,7 @@ scenario_lone_server() {
 }
 
 case $SCENARIO in
-window | topics | solver | note | language | no_display | lone_server) "scenario_$SCENARIO" ;;
+window | topics | solver | note | language | arguments | no_display | lone_server) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

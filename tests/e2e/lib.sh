@@ -98,8 +98,9 @@ painted() {
     [[ $r == "$g" && $g == "$b" && $r -ge 160 && $r -lt 255 ]] && GREY="$p"
 }
 
+# start_program [ARGUMENT...]
 start_program() {
-    "$PROGRAM" >"$SHOTS/$SCENARIO.program.log" 2>&1 &
+    "$PROGRAM" "$@" >"$SHOTS/$SCENARIO.program.log" 2>&1 &
     PROGRAM_PID=$!
     poll 20 find_window || abort "no visible window of the program appeared"
     read_window_place

@@ -4,7 +4,26 @@
 
 #include "toolkit/form.h"
 
+#include <QtTest>
+
+#include <memory>
+
 namespace toolkit_test {
+
+// A form of 400 x 300 at 100, 100, not yet shown.
+inline std::unique_ptr<toolkit::TForm> newForm()
+{
+    auto form = std::make_unique<toolkit::TForm>(nullptr);
+    form->SetBounds(100, 100, 400, 300);
+    return form;
+}
+
+inline void showAndActivate(toolkit::TForm *form)
+{
+    form->Show();
+    form->Handle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+}
 
 template <class T>
 T *place(toolkit::TForm *form, int left, int top, int width, int height)

@@ -94,6 +94,41 @@ private slots:
         QVERIFY(dark);
     }
 
+    void textCellCoversItsThirteenRows_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::newRow("raised power") << 10;
+        QTest::newRow("main line") << 20;
+        QTest::newRow("denominator") << 37;
+    }
+    void textCellCoversItsThirteenRows()
+    {
+        QFETCH(int, top);
+        TBitmap bitmap(200, 60);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.SetBrushColor(Qt::red);
+        canvas.FillRect(QRect(0, 0, 200, 60));
+        const QString text = QStringLiteral("-1234567890 + n");
+        canvas.TextOut(5, top, text);
+        QCOMPARE(canvas.TextHeight(text), 13);
+        const int right = 5 + canvas.TextWidth(text) - 1;
+        int topDark = 60, bottomDark = -1;
+        for (int y = 0; y < 60; ++y) {
+            const bool inCell = y >= top && y <= top + 12;
+            QCOMPARE(canvas.Pixel(5, y) != QColor(Qt::red), inCell);
+            QCOMPARE(canvas.Pixel(right, y) != QColor(Qt::red), inCell);
+            for (int x = 5; x <= right; ++x)
+                if (canvas.Pixel(x, y).lightness() < 100) {
+                    topDark = qMin(topDark, y);
+                    bottomDark = qMax(bottomDark, y);
+                }
+        }
+        // The digits stand on the baseline two rows above the cell's bottom,
+        // with the leading above them.
+        QVERIFY2(topDark >= top + 2, qPrintable(QString::number(topDark)));
+        QCOMPARE(bottomDark, top + 10);
+    }
+
     void fillRectExcludesRightAndBottomEdges()
     {
         TBitmap bitmap(20, 20);

@@ -14,33 +14,22 @@
 #include "toolkit/timer.h"
 
 #include <QFontMetrics>
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <memory>
 
 using namespace toolkit;
+using toolkit_test::newForm;
 using toolkit_test::place;
-
-namespace {
-
-std::unique_ptr<TForm> newForm()
-{
-    auto form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(100, 100, 400, 300);
-    return form;
-}
-
-void showAndActivate(TForm *form)
-{
-    form->Show();
-    form->Handle()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
-}
-
-} // namespace
+using toolkit_test::showAndActivate;
 
 class tst_Controls : public QObject {
     Q_OBJECT
@@ -83,7 +72,7 @@ private slots:
         label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
         const QFontMetrics metrics(toQFont(label->Font()));
         QCOMPARE(label->Width(), metrics.horizontalAdvance(label->Caption()));
-        QCOMPARE(label->Height(), metrics.height());
+        QCOMPARE(label->Height(), 13); // the window font's text cell
         const int wide = label->Width();
 
         label->SetCaption(QStringLiteral("   Narrow "));
@@ -95,6 +84,39 @@ private slots:
         label->SetAutoSize(false);
         label->SetCaption(QStringLiteral("   Wide caption with blanks   "));
         QCOMPARE(label->Width(), metrics.horizontalAdvance(QStringLiteral("   Narrow ")));
+    }
+
+    void labelHeightIsTheStoredTextCell_data()
+    {
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<int>("cellHeight");
+        QTest::newRow("window font, 11-pixel characters") << -11 << 13;
+        QTest::newRow("title font, 21-pixel characters") << -21 << 24;
+        QTest::newRow("16-pixel characters") << -16 << 18;
+    }
+    void labelHeightIsTheStoredTextCell()
+    {
+        QFETCH(int, fontHeight);
+        QFETCH(int, cellHeight);
+        auto form = newForm();
+        auto *label = place<TLabel>(form.get(), 40, 16, 1, 1);
+        TFont font;
+        font.Height = fontHeight;
+        label->SetFont(font);
+        label->SetCaption(QStringLiteral("Арифметическая прогрессия."));
+        QCOMPARE(label->Height(), cellHeight);
+        QImage image(label->Width(), label->Height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        label->Paint(painter);
+        painter.end();
+        int lowestDark = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128)
+                    lowestDark = y;
+        // "р" reaches below the baseline, into the bottom row.
+        QCOMPARE(lowestDark, cellHeight - 1);
     }
 
     void defaultFontCellsFitTheLayoutRows()
@@ -247,6 +269,57 @@ private slots:
         QCOMPARE(memo->Lines().last(), QStringLiteral("typed"));
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(button->Focused());
+    }
+
+    void memoTakesAHugeWordWrappedAtItsWidthAndWordsStillWrapAtBlanks()
+    {
+        auto form = newForm();
+        auto *memo = place<TMemo>(form.get(), 24, 20, 185, 81);
+        showAndActivate(form.get());
+        auto *edit = static_cast<QPlainTextEdit *>(memo->Handle());
+        const auto lines = [edit] {
+            QList<QTextLine> all;
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                edit->document()->documentLayout()->blockBoundingRect(block); // laid out
+                for (int i = 0; i < block.layout()->lineCount(); ++i)
+                    all << block.layout()->lineAt(i);
+            }
+            return all;
+        };
+        const auto pasteOver = [edit](const QString &text) {
+            QGuiApplication::clipboard()->setText(text);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        };
+        const auto wrapsAtBlanks = [&] {
+            const QString text = memo->Caption();
+            for (const QTextLine &line : lines())
+                if (line.textStart() > 0 && text.at(line.textStart() - 1) != QLatin1Char(' '))
+                    return false;
+            return lines().size() > 3;
+        };
+        QString words;
+        for (int i = 0; i < 40; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        pasteOver(words);
+        QVERIFY(wrapsAtBlanks());
+
+        QString huge(512 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < huge.size(); ++i)
+            huge[i] = QChar(char16_t(u'0' + (i * 7 + 3) % 10));
+        pasteOver(huge);
+        QCOMPARE(memo->Caption(), huge); // every character kept
+        const qreal width = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+        const QList<QTextLine> hugeLines = lines();
+        QVERIFY(hugeLines.size() > huge.size() / 100);
+        for (const QTextLine &line : hugeLines)
+            QVERIFY(line.naturalTextWidth() <= width);
+
+        pasteOver(words); // the huge word gone, words wrap at blanks again
+        QCOMPARE(memo->Caption(), words);
+        QVERIFY(wrapsAtBlanks());
     }
 };
 
