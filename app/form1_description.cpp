@@ -7,7 +7,6 @@
 
 #include "toolkit/jpeg_image.h"
 
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -125,13 +124,22 @@ const QHash<QByteArray, MouseMoveHandler> &mouseMoveHandlers()
     return handlers;
 }
 
+// The picture, with its rendering at twice the pixels that lies beside it.
 std::unique_ptr<TJPEGImage> loadPicture(const char *path)
 {
-    QFile file(QString::fromLatin1(path));
     auto picture = std::make_unique<TJPEGImage>();
-    if (file.open(QIODevice::ReadOnly))
-        picture->LoadFromData(file.readAll());
+    picture->LoadFromFile(QString::fromLatin1(path));
     return picture;
+}
+
+// The title bar's icon in both of its renderings, so that a dense screen
+// is given the one at twice the pixels.
+QIcon windowIcon()
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon.png")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon@2x.png")));
+    return icon;
 }
 
 TComponent *createComponent(TForm1 *form, const ComponentRow &row)
@@ -197,7 +205,7 @@ void TForm1::CreateComponents()
     SetCaption(QStringLiteral("zelvar (справочник по математике для инженеров)"));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
-    SetIcon(QIcon(QPixmap(QStringLiteral(":/window_icon.png"))));
+    SetIcon(windowIcon());
     SetShowHint(true);
     SetBounds(217, 126, 702, 498);
 
