@@ -78,7 +78,7 @@ display_known() { [[ -s "$TMP_DIR/display" ]] && grep -q '^[0-9][0-9]*$' "$TMP_D
 
 # Starts a private X server on a display number it picks itself.
 start_server() {
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$TMP_DIR/display" \
+    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$TMP_DIR/display" \
         >"$SHOTS/$SCENARIO.xvfb.log" 2>&1 &
     SERVER_PID=$!
     poll 10 display_known || abort "Xvfb did not report a display (see $SHOTS/$SCENARIO.xvfb.log)"
