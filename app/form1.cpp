@@ -1,5 +1,7 @@
 #include "app/form1.h"
 
+#include "app/desktop_companion.h"
+
 TForm1 *Form1 = nullptr;
 formula::Numerators FormulaNumerators{};
 
@@ -8,14 +10,16 @@ TForm1::TForm1(toolkit::TComponent *owner) : toolkit::TForm(owner)
     CreateComponents();
     BindComponents();
     BindEvents();
-    SetUpDesktopIntegration();
+    new DesktopCompanion(this);
 }
 
 void TForm1::BindComponents()
 {
     const auto find = [this]<class T>(T *&member, const char *name) {
         member = dynamic_cast<T *>(FindComponent(QString::fromLatin1(name)));
-        Q_ASSERT(member);
+        // In every build: a window without one of its components cannot run.
+        if (!member)
+            qFatal("TForm1: the stored description has no component %s of the declared class", name);
     };
     find(Label1, "Label1");
     find(Button1, "Button1");
@@ -67,4 +71,11 @@ toolkit::TLabel *TForm1::PartialSumLabel(int number) const
 {
     toolkit::TLabel *const labels[] = {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11};
     return labels[number - 1];
+}
+
+std::array<toolkit::TControl *, TForm1::ResetByOchistka + 4> TForm1::TopicArea() const
+{
+    return {Image1, Image2, Image3, ScrollBar2, Edit1,   Edit2,   Edit3,  Edit4,   Edit5,   Edit6,
+            Edit7,  Edit8,  Edit9,  Edit10,     Label2,  Label3,  Label4, Label5,  Label6,  Label7,
+            Label8, Label9, Label10, Label11,   Edit21,  Label22, Label23, Button4};
 }

@@ -1,8 +1,12 @@
 #pragma once
-// TForm1: the handbook page's one window. Its components are created from
-// the stored description (form1_description.cpp); each user action is one
-// handler below. The window's state lives in its components; the one other
-// piece is FormulaNumerators, the numerators of the formula on display.
+// TForm1: the handbook page's one window. Its own data are its 38 components,
+// created from the stored description (form1_description.cpp); each user
+// action is one handler below, and the helpers ochistka, ochistka2 and
+// ochistka3 reset the topic area, the formula area and its numerator band.
+// The window's state lives in its components; the one other piece is
+// FormulaNumerators, the numerators of the formula the scroll bar pans.
+// What the desktop adds (accessible names, the formula as text, its copy
+// menu) is a companion the window owns (desktop_companion.h).
 
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -10,7 +14,6 @@
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
-#include "toolkit/popup_menu.h"
 #include "toolkit/radio_button.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
@@ -18,6 +21,7 @@
 
 #include "formula/solver.h"
 
+#include <array>
 #include <cstdint>
 
 using toolkit::TObject;
@@ -66,8 +70,12 @@ public:
     toolkit::TTimer *Timer1;
     toolkit::TImage *Image4;
 
+    // Blanks the numerator band of the formula area before a pan.
     void ochistka3();
+    // Blanks the whole formula area before a solve draws into it.
     void ochistka2();
+    // Resets the topic area: hides the pictures, the formula with its scroll
+    // bar, and the partial-sum fields with their labels.
     void ochistka();
     void determinantm(const formula::IntMatrix &matrix, const std::int32_t &size, mpz_class &result);
 
@@ -87,27 +95,21 @@ public:
     toolkit::TEdit *PartialSumField(int number) const;
     toolkit::TLabel *PartialSumLabel(int number) const;
 
-    // The formula on display as plain text and as LaTeX, empty before the first solve.
-    const QString &FormulaText() const { return m_formulaText; }
-    const QString &FormulaLatex() const { return m_formulaLatex; }
-    toolkit::TPopupMenu *FormulaMenu() const { return m_formulaMenu; }
+    // The components the views of the topic area switch: first those that
+    // ochistka hides, then the solver view's own, which only the topic
+    // buttons hide.
+    static constexpr int ResetByOchistka = 24;
+    std::array<toolkit::TControl *, ResetByOchistka + 4> TopicArea() const;
 
 private:
     void CreateComponents();
     void BindComponents();
     void BindEvents();
-    // What the desktop adds to the window: names for assistive technologies
-    // and the formula area's context menu for copying the formula.
-    void SetUpDesktopIntegration();
-    void ShowFormulaAsText(const formula::Solution &solution);
-    void FormulaMenuPopup(TObject *Sender);
-
-    QString m_formulaText;
-    QString m_formulaLatex;
-    toolkit::TPopupMenu *m_formulaMenu = nullptr;
 };
 
 extern TForm1 *Form1;
+// The window's stored caption, which "Ru" sets again.
+inline constexpr char16_t StoredCaption[] = u"zelvar (справочник по математике для инженеров)";
 // The numerators of the last formula that drew a term; entry j is the
 // coefficient of n^j. All 0 at start.
 extern formula::Numerators FormulaNumerators;

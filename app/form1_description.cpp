@@ -3,7 +3,10 @@
 // handlers bound by name. No handler runs while the window is built: every
 // property is in place before the first handler is attached.
 
+#include "app/form1_description.h"
+
 #include "app/form1.h"
+#include "app/form1_handlers.h"
 
 #include "toolkit/jpeg_image.h"
 
@@ -11,9 +14,12 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstring>
 #include <optional>
 
 using namespace toolkit;
+using form1_handlers::MouseMoveName;
+using form1_handlers::NotifyName;
 
 namespace {
 
@@ -30,10 +36,10 @@ struct ComponentRow {
     std::optional<TFont> font{};
     std::optional<TColor> color{};
     bool checked = false;
-    const char *onClick = nullptr;
-    const char *onChange = nullptr;
-    const char *onMouseMove = nullptr;
-    const char *onTimer = nullptr;
+    NotifyName onClick{};
+    NotifyName onChange{};
+    MouseMoveName onMouseMove{};
+    NotifyName onTimer{};
 };
 
 const TFont windowFont{QStringLiteral("MS Sans Serif"), -11, TFontCharset::RUSSIAN_CHARSET, TColor::clWindowText, false};
@@ -100,29 +106,8 @@ const ComponentRow components[] = {
     {.kind = Kind::Timer, .name = "Timer1", .onTimer = "Timer1Timer"},
 };
 
-using NotifyHandler = void (TForm1::*)(TObject *);
-using MouseMoveHandler = void (TForm1::*)(TObject *, TShiftState, int, int);
-
-const QHash<QByteArray, NotifyHandler> &notifyHandlers()
-{
-    static const QHash<QByteArray, NotifyHandler> handlers{
-        {"Button1Click", &TForm1::Button1Click},         {"Button2Click", &TForm1::Button2Click},
-        {"Button3Click", &TForm1::Button3Click},         {"Button4Click", &TForm1::Button4Click},
-        {"Edit21Change", &TForm1::Edit21Change},         {"ScrollBar2Change", &TForm1::ScrollBar2Change},
-        {"Timer1Timer", &TForm1::Timer1Timer},           {"RadioButton1Click", &TForm1::RadioButton1Click},
-        {"RadioButton2Click", &TForm1::RadioButton2Click},
-    };
-    return handlers;
-}
-
-const QHash<QByteArray, MouseMoveHandler> &mouseMoveHandlers()
-{
-    static const QHash<QByteArray, MouseMoveHandler> handlers{
-        {"Button3MouseMove", &TForm1::Button3MouseMove},
-        {"FormMouseMove", &TForm1::FormMouseMove},
-    };
-    return handlers;
-}
+// The window's own handler, bound like the components' ones.
+constexpr MouseMoveName formMouseMove = "FormMouseMove";
 
 // The picture, with its rendering at twice the pixels that lies beside it.
 std::unique_ptr<TJPEGImage> loadPicture(const char *path)
@@ -202,7 +187,7 @@ TComponent *createComponent(TForm1 *form, const ComponentRow &row)
 void TForm1::CreateComponents()
 {
     SetName(QStringLiteral("Form1"));
-    SetCaption(QStringLiteral("zelvar (справочник по математике для инженеров)"));
+    SetCaption(QString::fromUtf16(StoredCaption));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
     SetIcon(windowIcon());
@@ -215,25 +200,21 @@ void TForm1::CreateComponents()
 
 void TForm1::BindEvents()
 {
-    const MouseMoveHandler formMove = mouseMoveHandlers().value("FormMouseMove");
-    OnMouseMove = [this, formMove](TObject *sender, TShiftState shift, int x, int y) {
-        (this->*formMove)(sender, shift, x, y);
+    const auto notify = [this](NotifyName name) -> TNotifyEvent {
+        return [this, handler = name.handler](TObject *sender) { (this->*handler)(sender); };
     };
+    const auto mouseMove = [this](MouseMoveName name) -> TMouseMoveEvent {
+        return [this, handler = name.handler](TObject *sender, TShiftState shift, int x, int y) {
+            (this->*handler)(sender, shift, x, y);
+        };
+    };
+    OnMouseMove = mouseMove(formMouseMove);
     for (const ComponentRow &row : components) {
         TComponent *component = FindComponent(QString::fromLatin1(row.name));
-        auto notify = [this](const char *name) -> TNotifyEvent {
-            const NotifyHandler handler = notifyHandlers().value(name);
-            return [this, handler](TObject *sender) { (this->*handler)(sender); };
-        };
         if (row.onClick)
             static_cast<TControl *>(component)->OnClick = notify(row.onClick);
-        if (row.onMouseMove) {
-            const MouseMoveHandler handler = mouseMoveHandlers().value(row.onMouseMove);
-            static_cast<TControl *>(component)->OnMouseMove = [this, handler](TObject *sender, TShiftState shift,
-                                                                                  int x, int y) {
-                (this->*handler)(sender, shift, x, y);
-            };
-        }
+        if (row.onMouseMove)
+            static_cast<TControl *>(component)->OnMouseMove = mouseMove(row.onMouseMove);
         if (row.onChange) {
             if (auto *edit = dynamic_cast<TEdit *>(component))
                 edit->OnChange = notify(row.onChange);
@@ -243,4 +224,17 @@ void TForm1::BindEvents()
         if (row.onTimer)
             static_cast<TTimer *>(component)->OnTimer = notify(row.onTimer);
     }
+}
+
+void form1_handlers::no_handler_of_this_name_and_kind()
+{
+    qFatal("TForm1: the stored description names a handler that does not exist");
+}
+
+QRect storedBounds(const char *name)
+{
+    for (const ComponentRow &row : components)
+        if (std::strcmp(row.name, name) == 0)
+            return row.bounds;
+    qFatal("the stored description has no component %s", name);
 }

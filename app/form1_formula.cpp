@@ -2,12 +2,12 @@
 // scroll bar under it pans the numerator.
 
 #include "app/bitmap_canvas.h"
+#include "app/desktop_companion.h"
 #include "app/field_number.h"
 #include "app/form1.h"
 
 #include "formula/determinant.h"
 #include "formula/formula_drawing.h"
-#include "formula/layout_constants.h"
 #include "formula/term_layout.h"
 
 void TForm1::determinantm(const formula::IntMatrix &matrix, const std::int32_t &size, mpz_class &result)
@@ -42,18 +42,17 @@ void TForm1::Button4Click(TObject *)
     ScrollBar2->SetPositionQuietly(0);
 
     BitmapCanvas canvas(Image3->Canvas());
-    const formula::FormulaDrawing drawing = formula::drawFormula(canvas, solution, FormulaNumerators);
+    const formula::FormulaDrawing drawing = formula::drawFormula(canvas, solution);
     Image3->Show();
-    ShowFormulaAsText(solution);
+    formula::keepNumerators(solution, drawing, FormulaNumerators);
     ScrollBar2->SetMax(drawing.scrollMax);
     ScrollBar2->Show();
+    DesktopCompanion::Of(this)->FormulaDrawn(solution);
 }
 
 void TForm1::ScrollBar2Change(TObject *)
 {
     ochistka3();
-    const std::int32_t order = fieldNumber(Edit21);
-    const int start = formula::layout::StartColumn - ScrollBar2->Position();
     BitmapCanvas canvas(Image3->Canvas());
-    formula::drawNumerator(canvas, start, formula::termCountForOrder(order), FormulaNumerators);
+    formula::panNumerator(canvas, ScrollBar2->Position(), fieldNumber(Edit21), FormulaNumerators);
 }

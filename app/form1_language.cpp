@@ -20,5 +20,5 @@ void TForm1::RadioButton2Click(TObject *)
     Button2->SetCaption(QStringLiteral("Некоторые конечные суммы"));
     Button3->SetCaption(QStringLiteral("Для продвинутых"));
     Button4->SetCaption(QStringLiteral("пуск"));
-    SetCaption(QStringLiteral("zelvar (справочник по математике для инженеров)"));
+    SetCaption(QString::fromUtf16(StoredCaption));
 }

@@ -17,17 +17,18 @@ void TForm1::Edit21Change(TObject *)
     std::int32_t k = fieldNumber(Edit21);
     // Each correction sets a text that needs none; the field reports it at
     // once, so this handler runs once more inside itself on the new text.
-    if (k > 9) {
-        k = 9;
-        Edit21->SetText(QStringLiteral("9"));
+    if (k > formula::MaxOrder) {
+        k = formula::MaxOrder;
+        Edit21->SetText(QString::number(formula::MaxOrder));
     }
     if (k < 1 && !text.isEmpty()) {
         k = 1;
         Edit21->SetText(QStringLiteral("1"));
     }
 
-    for (int field = 1; field <= 10; ++field)
-        if (field <= 2 || k > field - 2) {
+    // The fields the solver will read for this order, each with its label.
+    for (int field = 1; field <= formula::MaxSize; ++field)
+        if (formula::readsPartialSumField(k, field)) {
             PartialSumField(field)->Show();
             PartialSumLabel(field)->Show();
         }

@@ -3,17 +3,23 @@
 
 #include "app/form1.h"
 
+#include "app/form1_description.h"
+
+#include <span>
+
 void TForm1::ochistka()
 {
-    // AutoSize goes off first: while it is on, the picture's size wins.
-    Image1->SetAutoSize(false);
-    Image1->SetBounds(208, 72, 433, 345);
-    Image2->SetAutoSize(false);
-    Image2->SetBounds(208, 72, 433, 345);
+    // Both pictures return to Image2's stored place and size, the definition
+    // picture included. AutoSize goes off first: while it is on, the
+    // picture's size wins.
+    const QRect bounds = storedBounds("Image2");
+    for (toolkit::TImage *picture : {Image1, Image2}) {
+        picture->SetAutoSize(false);
+        picture->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    }
 
-    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{
-             Image1, Image2, Image3, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Label2,
-             Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, ScrollBar2})
+    const auto area = TopicArea();
+    for (toolkit::TControl *control : std::span(area).first<ResetByOchistka>())
         control->Hide();
 }
 

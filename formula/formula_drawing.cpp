@@ -28,22 +28,25 @@ int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator)
     return x + ScrollBeyondNumerator;
 }
 
-FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution, Numerators &kept)
+FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution)
 {
     FormulaDrawing drawing;
     drawing.x = drawNumerator(canvas, StartColumn, solution.termCount, solution.numerators);
     drawing.termsDrawn = drawing.x > StartColumn;
     drawing.scrollMax = drawFractionBelow(canvas, drawing.x, solution.denominator);
-    if (drawing.termsDrawn) {
-        for (int p = 0; p < solution.termCount; ++p)
-            kept[p] = solution.numerators[p];
-    }
     return drawing;
+}
+
+void keepNumerators(const Solution &solution, const FormulaDrawing &drawing, Numerators &kept)
+{
+    if (!drawing.termsDrawn)
+        return;
+    for (int p = 0; p < solution.termCount; ++p)
+        kept[p] = solution.numerators[p];
 }
 
 int panNumerator(Canvas &canvas, int position, std::int32_t order, const Numerators &kept)
 {
-    blankNumeratorBand(canvas);
     return drawNumerator(canvas, StartColumn - position, termCountForOrder(order), kept);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing of a solved formula into the formula area and the redraw of
-// its numerator when it is panned; the window only blanks the area first and
-// handles its controls (scroll bar, picture visibility) around these calls.
+// its numerator when it is panned. These functions only draw; the window
+// blanks the area or its band first, keeps the numerators for panning with
+// keepNumerators, and handles its controls (scroll bar, picture visibility).
 
 #include "formula/canvas.h"
 #include "formula/solver.h"
@@ -30,16 +31,18 @@ int denominatorLeft(int x, int textLength);
 // Returns the scroll range.
 int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator);
 
-// The numerator from column 10, then drawFractionBelow. A formula with a
-// drawn term leaves its numerators in `kept` (FormulaNumerators) for panning:
-// entries 0 ... termCount - 1 are overwritten, the rest keep what an earlier
-// formula left; an all-zero formula leaves `kept` as it was.
-FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution, Numerators &kept);
+// The numerator from column 10, then drawFractionBelow.
+FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution);
 
-// Pans the numerator on display: blanks the numerator band and draws the
-// kept numerators again for the order as read now, shifted left by the
-// scroll position. The bar and the denominator are not touched. Returns the
-// final running x.
+// What a drawn formula leaves for panning in `kept` (FormulaNumerators): a
+// formula with a drawn term overwrites entries 0 ... termCount - 1 and the
+// rest keep what an earlier formula left; an all-zero formula leaves `kept`
+// as it was.
+void keepNumerators(const Solution &solution, const FormulaDrawing &drawing, Numerators &kept);
+
+// Draws the kept numerators again for the order as read now, shifted left by
+// the scroll position, over a numerator band the caller has blanked. The bar
+// and the denominator are not touched. Returns the final running x.
 int panNumerator(Canvas &canvas, int position, std::int32_t order, const Numerators &kept);
 
 } // namespace formula

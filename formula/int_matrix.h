@@ -1,6 +1,9 @@
 #pragma once
-// IntMatrix: the fixed 10 x 10 matrix of the solver, row after row. A matrix
-// of size m uses only its top-left m x m block.
+// IntMatrix: a fixed 10 x 10 matrix of 32-bit integers, row after row, of
+// which a matrix of size m uses the top-left m x m block. It holds the power
+// matrix and Cramer's matrices with a row replaced by the sums, whose
+// determinants (determinantm) are D and the numerators; the solver reaches
+// the same numbers by forward differences, without building them.
 
 #include <array>
 #include <cstdint>

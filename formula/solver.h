@@ -5,8 +5,9 @@
 //     S(n) = (N_0 + N_1 n + ... + N_k n^k) / D
 // by Cramer's rule: D (the FormulaDenominator) is the determinant of the
 // PowerMatrix, N_p that of the PowerMatrix with row p replaced by the sums.
-// All of it is exact. Nothing is divided: the fraction is not reduced and D
-// keeps the sign it comes with (the product 1! 2! ... k!, always positive).
+// All of it is exact: the only divisions are exact ones inside the solve
+// (D by j!), the fraction itself is never reduced, and D keeps the sign it
+// comes with (the product 1! 2! ... k!, always positive).
 
 #include "formula/int_matrix.h"
 

@@ -9,6 +9,7 @@
 #include "formula/formula_text.h"
 #include "formula/layout_constants.h"
 #include "formula/solver.h"
+#include "formula/term_layout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -97,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         nonZeroTerms += solution.numerators[p] != 0;
 
     CheckingCanvas solve;
+    const formula::FormulaDrawing drawing = formula::drawFormula(solve, solution);
     formula::Numerators kept;
-    const formula::FormulaDrawing drawing = formula::drawFormula(solve, solution, kept);
+    formula::keepNumerators(solution, drawing, kept);
     check(drawing.termsDrawn == (nonZeroTerms > 0));
     check(solve.operations.front() == Operation{'M', StartColumn, MainRow, {}});
 
@@ -145,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Panning by `position` draws the same pieces, shifted.
     CheckingCanvas pan;
+    formula::blankNumeratorBand(pan);
     const int panX = formula::panNumerator(pan, position, order, solution.numerators);
     check(panX == drawing.x - position);
     check(pan.operations.front().kind == 'F');

@@ -16,12 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" const char *__lsan_default_suppressions()
-{
-    // Caches the font and display libraries keep for the life of the process.
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-
 namespace {
 
 TForm1 *window = nullptr;

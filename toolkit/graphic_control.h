@@ -1,7 +1,8 @@
 #pragma once
-// TGraphicControl: a control without input of its own (labels, pictures). Its
-// parent paints it, in order of creation and below every windowed control, and
-// hands it the mouse when it is the topmost shown one under the pointer.
+// TGraphicControl: a control without input of its own (labels, pictures). Each
+// has a widget of its own that only paints (the mouse passes through it); the
+// form stacks these widgets in order of creation below every windowed control,
+// and hands the mouse to the topmost shown one under the pointer.
 
 #include "toolkit/control.h"
 

@@ -1,8 +1,11 @@
-// Start-up benchmark: runs the program and the baseline window by turns, each
-// with ZELVAR_STARTUP_PROBE=1, and prints the medians of their time to the
-// first frame and of their peak resident memory, and the ratios between them.
+// Start-up benchmark: runs the program and its baseline windows by turns, each
+// built with the start-up probe, and prints the medians of their time to the
+// first frame and of their peak resident memory, and the program's ratios to
+// each baseline.
 //
-//   startup_bench [--label TEXT] RUNS PROGRAM BASELINE
+//   startup_bench [--label TEXT] RUNS PROGRAM BASELINE...
+//
+// Each argument after RUNS is NAME=PATH; the first is the program.
 //
 // The first frame is the figure each process reports itself ("first-frame-ms
 // <n>", from its process start); the runner also clocks the time from just
@@ -70,21 +73,12 @@ bool runOnce(const std::string &path, Run &run, std::string &error)
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e)
-        if (std::strncmp(*e, "ZELVAR_STARTUP_PROBE=", 21) != 0)
-            env.emplace_back(*e);
-    env.emplace_back("ZELVAR_STARTUP_PROBE=1");
-    std::vector<char *> envp;
-    for (std::string &e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
     std::string arg0 = path;
     char *argv[] = {arg0.data(), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -162,18 +156,25 @@ int main(int argc, char **argv)
         label = argv[2];
         first = 3;
     }
-    if (argc - first != 3 || std::atoi(argv[first]) < 1) {
-        std::fprintf(stderr, "usage: %s [--label TEXT] RUNS PROGRAM BASELINE\n", argv[0]);
+    std::vector<Series> series;
+    for (int a = first + 1; a < argc; ++a) {
+        const char *eq = std::strchr(argv[a], '=');
+        if (!eq)
+            break;
+        series.push_back({std::string(argv[a], std::size_t(eq - argv[a])), eq + 1, {}});
+    }
+    if (argc - first < 3 || std::atoi(argv[first]) < 1 || int(series.size()) != argc - first - 1) {
+        std::fprintf(stderr, "usage: %s [--label TEXT] RUNS NAME=PROGRAM NAME=BASELINE...\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[first]);
-    std::vector<Series> series = {{"program", argv[first + 1], {}}, {"minimal window", argv[first + 2], {}}};
+    const int n = int(series.size());
 
     // One unrecorded run of each warms the page cache and the font cache.
     for (int round = -1; round < runs; ++round) {
-        for (int k = 0; k < 2; ++k) {
-            // Alternate which goes first, so a drift of the machine hits both alike.
-            Series &s = series[(round + k + 2) % 2];
+        for (int k = 0; k < n; ++k) {
+            // Rotate which goes first, so a drift of the machine hits all alike.
+            Series &s = series[(round + 1 + k) % n];
             Run run;
             std::string error;
             if (!runOnce(s.path, run, error)) {
@@ -189,12 +190,14 @@ int main(int argc, char **argv)
     std::printf("  %-16s  %-23s  %-23s  %-23s\n", "", "first frame ms", "spawn to report ms", "peak RSS MiB");
     for (const Series &s : series)
         printRow(s);
-    const double frameRatio = median(column(series[0], &Run::frameMs)) / median(column(series[1], &Run::frameMs));
-    const double clockRatio = median(column(series[0], &Run::clockMs)) / median(column(series[1], &Run::clockMs));
-    const double memoryDiff = median(column(series[0], &Run::peakMiB)) - median(column(series[1], &Run::peakMiB));
-    std::printf("  first frame, program / minimal window: %.2f (spawn to report: %.2f)\n", frameRatio, clockRatio);
-    std::printf("  peak memory, program - minimal window: %+.1f MiB\n", memoryDiff);
-    std::printf("  goal (first frame <= 1.2x, memory <= +8 MiB): first frame %s, memory %s\n",
-                frameRatio <= 1.2 ? "met" : "not met", memoryDiff <= 8 ? "met" : "not met");
+    const Series &program = series[0];
+    for (int b = 1; b < n; ++b) {
+        const Series &base = series[b];
+        const double frameRatio = median(column(program, &Run::frameMs)) / median(column(base, &Run::frameMs));
+        const double clockRatio = median(column(program, &Run::clockMs)) / median(column(base, &Run::clockMs));
+        const double memoryDiff = median(column(program, &Run::peakMiB)) - median(column(base, &Run::peakMiB));
+        std::printf("  %s against %s: first frame %.2fx (spawn to report %.2fx), peak memory %+.1f MiB\n",
+                    program.name.c_str(), base.name.c_str(), frameRatio, clockRatio, memoryDiff);
+    }
     return 0;
 }

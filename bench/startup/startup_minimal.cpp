@@ -1,18 +1,28 @@
-// The start-up benchmark's baseline: the least a Qt Widgets program with a
-// window of the handbook window's place and size does before its first frame.
-// It reports its first frame with the same probe as the program.
+// The start-up benchmark's baselines: the least a Qt Widgets program with a
+// window of the handbook window's place and size does before its first frame,
+// empty, or with one label and one button (as built with -DWITH_TEXT), since
+// the font configuration and the font database are paid by any window with
+// text. Each reports its first frame with the same probe as the program.
 
-#include "app/startup_probe.h"
+#include "startup_probe.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    startup_probe::InstallIfRequested();
+    startup_probe::Install();
     QWidget window;
     window.setGeometry(217, 126, 702, 498);
+#ifdef WITH_TEXT
+    auto *label = new QLabel(QStringLiteral("Арифметическая прогрессия."), &window);
+    label->move(40, 16);
+    auto *button = new QPushButton(QStringLiteral("Опрделение"), &window);
+    button->setGeometry(32, 80, 161, 25);
+#endif
     window.show();
     return application.exec();
 }

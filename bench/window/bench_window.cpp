@@ -5,9 +5,9 @@
 // size (a linear cost gives 4x from 64 KiB to 256 KiB and again to 1 MiB),
 // and the pan's redraw as a share of one 60 Hz frame (16.7 ms).
 
-#include "../../tests/app/window_fixture.h"
+#include "window_fixture.h"
 
-#include "formula/text_to_integer.h"
+#include "app/field_number.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,9 +159,8 @@ void SolveWithHugeSum(benchmark::State &state, bool withoutLimit)
 void ReadAlone(benchmark::State &state)
 {
     const QString t = text(Shape::BlanksThenDigit, int(state.range(0)));
-    const std::u16string_view view(reinterpret_cast<const char16_t *>(t.utf16()), std::size_t(t.size()));
     for (auto _ : state)
-        benchmark::DoNotOptimize(formula::TextToInteger(view));
+        benchmark::DoNotOptimize(readNumber(t));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * state.range(0));
 }
 

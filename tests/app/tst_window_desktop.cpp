@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include "app/desktop_companion.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
 
@@ -39,7 +40,7 @@ class tst_WindowDesktop : public QObject {
     QMenu *openFormulaMenu()
     {
         QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), QPoint(400, 100)));
-        QMenu *menu = m_form->FormulaMenu()->OpenMenu();
+        QMenu *menu = DesktopCompanion::Of(m_form.get())->FormulaMenu()->OpenMenu();
         if (menu)
             (void)QTest::qWaitForWindowExposed(menu);
         return menu;
@@ -113,7 +114,7 @@ private slots:
         solve("9", {"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
                     "2147483647", "-2147483648", "2147483647", "-2147483648"});
         const QString text = copyWith(0);
-        QCOMPARE(text, m_form->FormulaText());
+        QCOMPARE(text, DesktopCompanion::Of(m_form.get())->FormulaText());
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
         // Twenty-digit coefficients, all of them, in ascending powers.
         QVERIFY(text.contains(QStringLiteral("n^9")));
@@ -135,16 +136,18 @@ private slots:
         f->Memo1->SetTag(3);
         QTest::mouseClick(windowOf(f), Qt::LeftButton, {}, toWindow(f, QPoint(400, 100)));
         moveMouse(f, QPoint(401, 101));
-        QVERIFY(!f->FormulaMenu()->OpenMenu());
+        QVERIFY(!DesktopCompanion::Of(f)->FormulaMenu()->OpenMenu());
         QCOMPARE(f->Memo1->Tag(), 3); // moves over the area still do not reach the form
     }
 
-    void noFormulaNothingToCopy()
+    void noFormulaNoMenu()
     {
-        QMenu *menu = openFormulaMenu(); // the empty formula area at start
+        // The empty formula area over the definition picture at start.
+        QVERIFY(!openFormulaMenu());
+        solve("1", {"1", "3"});
+        QMenu *menu = openFormulaMenu();
         QVERIFY(menu);
-        for (QAction *action : menu->actions())
-            QVERIFY(!action->isEnabled());
+        QCOMPARE(menu->actions().size(), 2);
         menu->close();
     }
 };

@@ -372,19 +372,26 @@ scenario_no_display() {
 # ---------------------------------------------------------------- lone server
 # An X server with no other client, as xvfb-run gives: the program must start
 # every time, although the server resets whenever its last client leaves.
+program_connected() { find "/proc/$PROGRAM_PID/fd" -lname 'socket:*' 2>/dev/null | grep -q .; }
+
 scenario_lone_server() {
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$TMP_DIR/display" \
-        >"$SHOTS/$SCENARIO.xvfb.log" 2>&1 &
-    SERVER_PID=$!
-    poll 10 display_known || abort "Xvfb did not report a display"
-    mkdir -m 700 "$TMP_DIR/runtime"
-    local run status started=0
+    start_server lone
+    local run started=0
     for run in $(seq 1 12); do
-        DISPLAY=":$(cat "$TMP_DIR/display")" XDG_RUNTIME_DIR="$TMP_DIR/runtime" ZELVAR_STARTUP_PROBE=1 \
-            timeout 30 "$PROGRAM" >/dev/null 2>"$SHOTS/$SCENARIO.$run.stderr"
-        status=$?
-        check "start $run on a lone server ends well" "status $status" test "$status" -eq 0 &&
-            grep -q '^first-frame-ms ' "$SHOTS/$SCENARIO.$run.stderr" && started=$((started + 1))
+        "$PROGRAM" >"$SHOTS/$SCENARIO.$run.log" 2>&1 &
+        PROGRAM_PID=$!
+        # Only once the program is connected (its first socket is the X
+        # connection) may other clients come and go: before, the last one to
+        # leave would reset the server under the program's start.
+        if poll 20 program_connected && poll 20 find_window; then
+            started=$((started + 1))
+            close_window_and_expect_exit
+        else
+            fail "start $run on a lone server showed no window (see $SHOTS/$SCENARIO.$run.log)"
+            kill "$PROGRAM_PID" 2>/dev/null
+            wait "$PROGRAM_PID" 2>/dev/null
+        fi
+        PROGRAM_PID=""
     done
     check "every start showed its window" "$started of 12" test "$started" -eq 12
 }
@@ -406,7 +413,8 @@ differing() {
     compare -metric AE -fuzz 2% "$TMP_DIR/shown.png" "$TMP_DIR/own.png" null: 2>&1
 }
 scenario_dense() {
-    E2E_SCREEN=2000x1400x24 start_server
+    # The window at twice its size and place reaches to 1838 x 1248.
+    XVFB_SCREEN=2000x1400x24 start_server
     export QT_SCALE_FACTOR=2
     BARE_X=$((2 * BARE_X)) BARE_Y=$((2 * BARE_Y))
     start_program

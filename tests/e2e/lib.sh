@@ -7,8 +7,6 @@
 
 E2E_SCALE=${E2E_TIMEOUT_SCALE:-1}
 FAILURES=0
-SERVER_PID=""
-HOLDER_PID=""
 PROGRAM_PID=""
 PROGRAM_STATUS=""
 WINDOW=""
@@ -17,6 +15,7 @@ WIN_Y=0
 GREY=""
 SHOT=""
 TMP_DIR=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-e2e.XXXXXX")
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/private-xvfb.sh"
 
 log() { printf '%s\n' "$*"; }
 
@@ -59,40 +58,18 @@ cleanup() {
         kill "$PROGRAM_PID" 2>/dev/null
         wait "$PROGRAM_PID" 2>/dev/null
     fi
-    if [[ -n "$HOLDER_PID" ]] && kill -0 "$HOLDER_PID" 2>/dev/null; then
-        kill "$HOLDER_PID" 2>/dev/null
-        wait "$HOLDER_PID" 2>/dev/null
-    fi
-    if [[ -n "$SERVER_PID" ]] && kill -0 "$SERVER_PID" 2>/dev/null; then
-        kill "$SERVER_PID" 2>/dev/null
-        wait "$SERVER_PID" 2>/dev/null
-    fi
+    stop_private_xvfb
     rm -rf "$TMP_DIR"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-holder_connected() { [[ -s "$TMP_DIR/holder" ]]; }
-
-display_known() { [[ -s "$TMP_DIR/display" ]] && grep -q '^[0-9][0-9]*$' "$TMP_DIR/display"; }
-
-# Starts a private X server on a display number it picks itself.
+# Starts a private X server, with one client that stays connected as on a
+# desktop ("lone": none, as xvfb-run gives).
 start_server() {
-    Xvfb -displayfd 9 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$TMP_DIR/display" \
-        >"$SHOTS/$SCENARIO.xvfb.log" 2>&1 &
-    SERVER_PID=$!
-    poll 10 display_known || abort "Xvfb did not report a display (see $SHOTS/$SCENARIO.xvfb.log)"
-    export DISPLAY=":$(cat "$TMP_DIR/display")"
-    # An X server resets itself whenever its last client leaves; on a desktop
-    # some client always stays. One client that stays keeps the server as on
-    # a desktop, so that the short-lived tools below cause no resets. It prints
-    # the root window's properties once connected.
-    xprop -root -spy >"$TMP_DIR/holder" 2>&1 &
-    HOLDER_PID=$!
-    poll 10 holder_connected || abort "no client could connect to Xvfb on $DISPLAY"
-    mkdir -m 700 "$TMP_DIR/runtime"
-    export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    start_private_xvfb "$TMP_DIR" "$SHOTS/$SCENARIO.xvfb.log" "${1:-held}" ||
+        abort "Xvfb did not come up (see $SHOTS/$SCENARIO.xvfb.log)"
+    unset QT_QPA_PLATFORM
 }
 
 find_window() {

@@ -140,9 +140,8 @@ void tst_FormulaLayout::drawsTheFormula()
     QFETCH(int, scrollMax);
 
     RecordingCanvas canvas;
-    Numerators kept;
     formula::blankFormulaArea(canvas);
-    const formula::FormulaDrawing drawing = formula::drawFormula(canvas, solution, kept);
+    const formula::FormulaDrawing drawing = formula::drawFormula(canvas, solution);
     QCOMPARE(canvas.operations(), operations);
     QCOMPARE(drawing.x, x);
     QCOMPARE(drawing.scrollMax, scrollMax);
@@ -175,28 +174,32 @@ void tst_FormulaLayout::keepsTheNumeratorsOfADrawnFormula()
 {
     RecordingCanvas canvas;
     Numerators kept;
-    formula::drawFormula(canvas, solved(3, {1, 9, 36, 100}), kept);
+    const auto drawAndKeep = [&](const Solution &solution) {
+        formula::keepNumerators(solution, formula::drawFormula(canvas, solution), kept);
+    };
+    drawAndKeep(solved(3, {1, 9, 36, 100}));
     QCOMPARE(kept, numeratorsOf({"-72", "150", "-102", "36"}));
 
     // A lower order overwrites only its own entries.
-    formula::drawFormula(canvas, solved(1, {1, 3}), kept);
+    drawAndKeep(solved(1, {1, 3}));
     QCOMPARE(kept, numeratorsOf({"-1", "2", "-102", "36"}));
 
     // An all-zero formula keeps the earlier ones for the next pan.
-    formula::drawFormula(canvas, solved(2, {0, 0, 0}), kept);
+    drawAndKeep(solved(2, {0, 0, 0}));
     QCOMPARE(kept, numeratorsOf({"-1", "2", "-102", "36"}));
 }
 
 void tst_FormulaLayout::panningRedrawsTheSolvedNumeratorAtPositionZero()
 {
     RecordingCanvas solve;
-    Numerators kept;
-    const formula::FormulaDrawing drawing = formula::drawFormula(solve, solved(4, {1, -9, 36, 100, -225}), kept);
+    const Solution solution = solved(4, {1, -9, 36, 100, -225});
+    const formula::FormulaDrawing drawing = formula::drawFormula(solve, solution);
     // Everything but the bar (move, line) and the denominator.
     const QStringList numerator = solve.operations().mid(0, solve.operations().size() - 3);
 
     RecordingCanvas pan;
-    QCOMPARE(formula::panNumerator(pan, 0, 4, kept), drawing.x);
+    formula::blankNumeratorBand(pan);
+    QCOMPARE(formula::panNumerator(pan, 0, 4, solution.numerators), drawing.x);
     QCOMPARE(pan.operations(), QStringList{BlankBand} + numerator);
 }
 
@@ -243,7 +246,9 @@ void tst_FormulaLayout::panningShiftsTheNumerator()
     QFETCH(QStringList, operations);
     QFETCH(int, x);
 
+    // As the scroll bar's handler runs it: the band blanked, then the pan.
     RecordingCanvas canvas;
+    formula::blankNumeratorBand(canvas);
     QCOMPARE(formula::panNumerator(canvas, position, order, kept), x);
     QCOMPARE(canvas.operations(), operations);
 }

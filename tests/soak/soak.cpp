@@ -13,7 +13,7 @@
 #include "soak_events.h"
 #include "soak_invariants.h"
 
-#include "../app/window_fixture.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "soak_events.h"
 
 #include "app/form1.h"
-#include "../app/window_fixture.h"
+#include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

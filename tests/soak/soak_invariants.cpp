@@ -1,7 +1,7 @@
 #include "soak_invariants.h"
 
 #include "app/form1.h"
-#include "formula/text_to_integer.h"
+#include "app/field_number.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/graphic_control.h"
 
@@ -13,11 +13,6 @@
 
 namespace soak {
 namespace {
-
-std::int32_t readNumber(const QString &text)
-{
-    return formula::TextToInteger(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
-}
 
 std::int32_t orderOf(const TForm1 *form)
 {
@@ -278,12 +273,7 @@ std::optional<Failure> Observer::checkTopicArea() const
     }
     }
     QStringList shown;
-    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{
-             m_form->Image1, m_form->Image2, m_form->Image3, m_form->ScrollBar2, m_form->Edit1, m_form->Edit2,
-             m_form->Edit3, m_form->Edit4, m_form->Edit5, m_form->Edit6, m_form->Edit7, m_form->Edit8,
-             m_form->Edit9, m_form->Edit10, m_form->Label2, m_form->Label3, m_form->Label4, m_form->Label5,
-             m_form->Label6, m_form->Label7, m_form->Label8, m_form->Label9, m_form->Label10, m_form->Label11,
-             m_form->Edit21, m_form->Label22, m_form->Label23, m_form->Button4})
+    for (toolkit::TControl *control : m_form->TopicArea())
         if (control->Visible())
             shown << control->Name();
     expected.sort();

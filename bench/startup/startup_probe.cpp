@@ -1,4 +1,4 @@
-#include "app/startup_probe.h"
+#include "startup_probe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -76,10 +76,8 @@ protected:
 
 } // namespace
 
-void InstallIfRequested()
+void Install()
 {
-    if (qgetenv("ZELVAR_STARTUP_PROBE") != "1" || !QCoreApplication::instance())
-        return;
     QCoreApplication::instance()->installEventFilter(new FirstFrameFilter(QCoreApplication::instance()));
 }
 

@@ -1,13 +1,13 @@
-// Behaviours of the window that the random soak ran into, each as the
-// shortest sequence of real input that shows it.
+// Input the window handles to its end and keeps whole: Enter on a focused
+// button clicks at once, and a long paste is kept and read whole.
 
-#include "../app/window_fixture.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
 
 using namespace window_test;
 
-class tst_WindowUnderSoak : public QObject {
+class tst_WindowKeyboardAndPaste : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> m_form;
@@ -62,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WindowUnderSoak)
-#include "tst_window_under_soak.moc"
+QTEST_MAIN(tst_WindowKeyboardAndPaste)
+#include "tst_window_keyboard_and_paste.moc"

@@ -103,11 +103,7 @@ inline bool scrollBarsShown(TForm1 *form, bool *horizontal, bool *vertical)
 inline QStringList shownInTopicArea(TForm1 *form)
 {
     QStringList shown;
-    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{
-             form->Image1, form->Image2, form->Image3, form->ScrollBar2, form->Edit1, form->Edit2, form->Edit3,
-             form->Edit4, form->Edit5, form->Edit6, form->Edit7, form->Edit8, form->Edit9, form->Edit10, form->Label2,
-             form->Label3, form->Label4, form->Label5, form->Label6, form->Label7, form->Label8, form->Label9,
-             form->Label10, form->Label11, form->Edit21, form->Label22, form->Label23, form->Button4})
+    for (toolkit::TControl *control : form->TopicArea())
         if (control->Visible())
             shown << control->Name();
     return shown;

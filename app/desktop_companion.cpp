@@ -1,0 +1,64 @@
+#include "app/desktop_companion.h"
+
+#include "app/form1.h"
+
+#include "formula/formula_text.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/popup_menu.h"
+
+namespace {
+const QString companionName = QStringLiteral("DesktopCompanion");
+}
+
+DesktopCompanion::DesktopCompanion(TForm1 *form)
+    : toolkit::TComponent(form), m_form(form), m_formulaMenu(new toolkit::TPopupMenu(this))
+{
+    SetName(companionName);
+    NameControls();
+
+    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) {
+        toolkit::Clipboard()->SetAsText(m_formulaText);
+    };
+    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) {
+        toolkit::Clipboard()->SetAsText(m_formulaLatex);
+    };
+    m_formulaMenu->OnPopup = [this](toolkit::TObject *) { FormulaMenuPopup(); };
+}
+
+DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
+{
+    return dynamic_cast<DesktopCompanion *>(form->FindComponent(companionName));
+}
+
+void DesktopCompanion::NameControls()
+{
+    for (int field = 1; field <= formula::MaxSize; ++field)
+        m_form->PartialSumField(field)->SetAccessibleName(QStringLiteral("S(%1)").arg(field));
+    m_form->Edit21->SetAccessibleName(m_form->Label22->Caption());
+    m_form->Memo1->SetAccessibleName(QStringLiteral("Подсказка"));
+    m_form->ScrollBar2->SetAccessibleName(QStringLiteral("Сдвиг числителя"));
+    m_form->Image1->SetAccessibleName(QStringLiteral("Определение"));
+    m_form->Image2->SetAccessibleName(QStringLiteral("Некоторые конечные суммы"));
+    m_form->Image3->SetAccessibleName(QStringLiteral("Формула частичной суммы"));
+    m_form->Image4->SetAccessibleName(QStringLiteral("www.zelvar.example"));
+}
+
+void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
+{
+    m_formulaText = QString::fromStdString(
+        formula::formulaPlainText(solution.termCount, solution.numerators, solution.denominator));
+    m_formulaLatex =
+        QString::fromStdString(formula::formulaLatex(solution.termCount, solution.numerators, solution.denominator));
+    m_form->Image3->SetAccessibleDescription(m_formulaText);
+    // Before the first formula the empty area lies over the definition
+    // picture, and a right click there opens nothing.
+    m_form->Image3->SetPopupMenu(m_formulaMenu);
+}
+
+void DesktopCompanion::FormulaMenuPopup()
+{
+    const bool english = m_form->RadioButton1->Checked();
+    const auto &items = m_formulaMenu->Items();
+    items[0]->SetCaption(english ? QStringLiteral("Copy formula") : QStringLiteral("Копировать формулу"));
+    items[1]->SetCaption(english ? QStringLiteral("Copy as LaTeX") : QStringLiteral("Копировать как LaTeX"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// DesktopCompanion: what the Linux desktop adds to the handbook window beside
+// its stored components. It names the controls for assistive technologies,
+// keeps the formula on display as text (read out from the formula area), and
+// gives the formula area a context menu that copies it. The window owns it
+// and creates it after its stored components; the window's handlers tell it
+// of each drawn formula.
+
+#include "formula/solver.h"
+#include "toolkit/component.h"
+
+#include <QString>
+
+class TForm1;
+
+namespace toolkit {
+class TPopupMenu;
+}
+
+class DesktopCompanion : public toolkit::TComponent {
+public:
+    explicit DesktopCompanion(TForm1 *form);
+
+    // The companion of a window, found among the components it owns.
+    static DesktopCompanion *Of(const TForm1 *form);
+
+    // A solve has drawn this formula into the formula area.
+    void FormulaDrawn(const formula::Solution &solution);
+
+    // The formula on display as plain text and as LaTeX, empty before the first solve.
+    const QString &FormulaText() const { return m_formulaText; }
+    const QString &FormulaLatex() const { return m_formulaLatex; }
+    toolkit::TPopupMenu *FormulaMenu() const { return m_formulaMenu; }
+
+private:
+    void NameControls();
+    void FormulaMenuPopup();
+
+    TForm1 *m_form;
+    QString m_formulaText;
+    QString m_formulaLatex;
+    toolkit::TPopupMenu *m_formulaMenu;
+};
