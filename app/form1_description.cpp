@@ -10,7 +10,6 @@
 
 #include "toolkit/jpeg_image.h"
 
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QPixmap>
@@ -110,13 +109,22 @@ const ComponentRow components[] = {
 // The window's own handler, bound like the components' ones.
 constexpr MouseMoveName formMouseMove = "FormMouseMove";
 
+// The picture, with its rendering at twice the pixels that lies beside it.
 std::unique_ptr<TJPEGImage> loadPicture(const char *path)
 {
-    QFile file(QString::fromLatin1(path));
     auto picture = std::make_unique<TJPEGImage>();
-    if (file.open(QIODevice::ReadOnly))
-        picture->LoadFromData(file.readAll());
+    picture->LoadFromFile(QString::fromLatin1(path));
     return picture;
+}
+
+// The title bar's icon in both of its renderings, so that a dense screen
+// is given the one at twice the pixels.
+QIcon windowIcon()
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon.png")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon@2x.png")));
+    return icon;
 }
 
 TComponent *createComponent(TForm1 *form, const ComponentRow &row)
@@ -182,7 +190,7 @@ void TForm1::CreateComponents()
     SetCaption(QString::fromUtf16(StoredCaption));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
-    SetIcon(QIcon(QPixmap(QStringLiteral(":/window_icon.png"))));
+    SetIcon(windowIcon());
     SetBounds(217, 126, 702, 498);
 
     for (const ComponentRow &row : components)

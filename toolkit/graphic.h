@@ -18,6 +18,14 @@ public:
     // a picture made at once has all of them.
     virtual const QImage &ImageRows(int) const { return Image(); }
     virtual int DecodedRows() const { return Height(); }
+    // The pixels for a screen of `devicePixelRatio` device pixels per layout
+    // pixel, with at least the top `rows` layout rows in place: the rendering
+    // made for such a screen where the picture has one.
+    virtual const QImage &ImageRowsFor(qreal devicePixelRatio, int rows) const
+    {
+        Q_UNUSED(devicePixelRatio);
+        return ImageRows(rows);
+    }
 };
 
 } // namespace toolkit

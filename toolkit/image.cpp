@@ -52,10 +52,12 @@ void TImage::Paint(QPainter &painter)
     if (!graphic)
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Only the rows the control shows need to be there.
-    const QImage &pixels = graphic->ImageRows(qMin(Height(), graphic->Height()));
+    // Only the rows the control shows need to be there, from the rendering
+    // that suits the screen; they cover the same layout pixels whatever the
+    // rendering's own density.
+    const int rows = qMin(Height(), graphic->Height());
+    const QImage &pixels = graphic->ImageRowsFor(painter.device()->devicePixelRatioF(), rows);
     const qreal ratio = pixels.devicePixelRatio();
-    const int rows = graphic->DecodedRows();
     painter.drawImage(QRectF(0, 0, graphic->Width(), rows), pixels,
                       QRectF(0, 0, pixels.width(), rows * ratio));
 }

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <utility>
 
 namespace toolkit {
 namespace {
@@ -53,6 +54,15 @@ bool readSize(const QByteArray &data, QSize &size)
     size = QSize(int(info.output_width), int(info.output_height));
     jpeg_destroy_decompress(&info);
     return true;
+}
+
+// Where the rendering at twice the pixels of the file at `path` lies.
+QString highDensityPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot > path.lastIndexOf(u'/'))
+        return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
+    return path + QLatin1String("@2x");
 }
 
 } // namespace
@@ -120,6 +130,8 @@ bool TJPEGImage::LoadFromData(const QByteArray &data)
     m_decodedRows = 0;
     m_size = QSize(0, 0);
     m_data.clear();
+    m_highDensityPath.clear();
+    m_highDensity.reset();
     QSize size;
     if (data.isEmpty() || !readSize(data, size))
         return false;
@@ -139,9 +151,11 @@ const QImage &TJPEGImage::ImageRows(int rows) const
             m_decoder.reset();
             m_image = QImage(m_size, QImage::Format_RGB32);
             m_image.fill(Qt::white);
+            m_image.setDevicePixelRatio(m_pixelRatio);
             m_decodedRows = Height();
             return m_image;
         }
+        m_image.setDevicePixelRatio(m_pixelRatio);
     }
     const int done = m_decoder ? m_decoder->decodeTo(m_image, rows) : -1;
     if (done < 0) {
@@ -164,7 +178,51 @@ bool TJPEGImage::LoadFromFile(const QString &path)
         LoadFromData(QByteArray());
         return false;
     }
-    return LoadFromData(file.readAll());
+    if (!LoadFromData(file.readAll()))
+        return false;
+    const QString dense = highDensityPath(path);
+    if (QFile::exists(dense))
+        m_highDensityPath = dense;
+    return true;
+}
+
+bool TJPEGImage::LoadHighDensityFromData(const QByteArray &data)
+{
+    return TakeHighDensity(data);
+}
+
+bool TJPEGImage::TakeHighDensity(const QByteArray &data) const
+{
+    m_highDensityPath.clear();
+    m_highDensity = std::make_unique<TJPEGImage>();
+    // A rendering of another size would show the picture larger or cut
+    // elsewhere than the layout says.
+    if (m_size.isEmpty() || !m_highDensity->LoadFromData(data) || m_highDensity->m_size != m_size * 2) {
+        m_highDensity.reset();
+        return false;
+    }
+    m_highDensity->m_pixelRatio = 2.0;
+    return true;
+}
+
+const TJPEGImage *TJPEGImage::HighDensity() const
+{
+    if (!m_highDensityPath.isEmpty()) {
+        QFile file(std::exchange(m_highDensityPath, QString()));
+        if (file.open(QIODevice::ReadOnly))
+            TakeHighDensity(file.readAll());
+    }
+    return m_highDensity.get();
+}
+
+const QImage &TJPEGImage::ImageRowsFor(qreal devicePixelRatio, int rows) const
+{
+    // From 1.5 up, twice the pixels are closer to the screen's than one.
+    if (devicePixelRatio >= 1.5) {
+        if (const TJPEGImage *dense = HighDensity())
+            return dense->ImageRows(qBound(0, rows, Height()) * 2);
+    }
+    return ImageRows(rows);
 }
 
 } // namespace toolkit

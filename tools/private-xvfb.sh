@@ -6,7 +6,8 @@
 #       come up within 10 s (times E2E_TIMEOUT_SCALE). Without "lone", one
 #       client stays connected, as on a desktop: an X server resets itself
 #       whenever its last client leaves, and short-lived clients would pay
-#       for it each time.
+#       for it each time. The screen is 1280 x 1024 unless XVFB_SCREEN
+#       gives another (WIDTHxHEIGHTxDEPTH).
 #   stop_private_xvfb                    ends the holder and the server.
 #
 # Sets XVFB_PID and XVFB_HOLDER_PID.
@@ -27,7 +28,7 @@ _xvfb_wait() { # tenths-of-a-second COMMAND...
 
 start_private_xvfb() {
     local work=$1 log=$2 mode=${3:-held}
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" >"$log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 9>"$work/display" >"$log" 2>&1 &
     XVFB_PID=$!
     _xvfb_wait 100 grep -qs '^[0-9][0-9]*$' "$work/display" || return 1
     export DISPLAY=":$(cat "$work/display")"

@@ -1,10 +1,14 @@
 // At a device pixel ratio of 2 the stored layout scales as one: every
-// position stays in layout pixels, and the formula is drawn at the device's
-// resolution.
+// position stays in layout pixels, the formula is drawn at the device's
+// resolution, and the pictures and the window icon show their renderings at
+// twice the pixels.
 
 #include "window_fixture.h"
 
 #include "toolkit/canvas.h"
+#include "toolkit/jpeg_image.h"
+
+#include <QIcon>
 
 using namespace window_test;
 
@@ -39,6 +43,44 @@ private slots:
         QCOMPARE(bitmap.pixelColor(40, 69), QColor(Qt::black));
         QCOMPARE(bitmap.pixelColor(40, 70), QColor(Qt::white));
         QCOMPARE(f->Image1->Handle()->geometry(), QRect(208, 72, 433, 345));
+    }
+
+    // The definition picture, cut at start as at ratio 1, is shown in the
+    // 2x rendering's own device pixels; opened whole, it keeps its layout size.
+    void definitionPictureShowsItsDenseRendering()
+    {
+        auto form = makeWindow();
+        TForm1 *f = form.get();
+        const QRect cut(208, 72, 433, 343);
+        QCOMPARE(f->Image1->Handle()->geometry(), cut);
+        toolkit::TJPEGImage dense;
+        QVERIFY(dense.LoadFromFile(QStringLiteral(":/definition@2x.jpg")));
+        QCOMPARE(QSize(dense.Width(), dense.Height()), QSize(1160, 1670));
+
+        const QImage shown = f->ClientWidget()->grab(cut).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), cut.size() * 2);
+        QImage own = dense.Image().copy(0, 0, 866, 686).convertToFormat(QImage::Format_RGB32);
+        own.setDevicePixelRatio(2.0);
+        QCOMPARE(shown, own);
+
+        click(f->Button1);
+        QCOMPARE(f->Image1->Handle()->geometry(), QRect(208, 72, 580, 835));
+        QCOMPARE(f->Image1->Picture().Width(), 580);
+    }
+
+    void windowIconOffersBothRenderings()
+    {
+        auto form = makeWindow();
+        const QIcon icon = form->Handle()->windowIcon();
+        QImage dense;
+        QVERIFY(dense.load(QStringLiteral(":/window_icon@2x.png")));
+        const QImage shown = icon.pixmap(QSize(150, 113), 2.0).toImage();
+        QCOMPARE(shown.size(), QSize(300, 226));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), dense.convertToFormat(QImage::Format_RGB32));
+        QImage single;
+        QVERIFY(single.load(QStringLiteral(":/window_icon.png")));
+        QCOMPARE(icon.pixmap(QSize(150, 113), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+                 single.convertToFormat(QImage::Format_RGB32));
     }
 };
 

@@ -5,9 +5,10 @@
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
 # SCENARIO is one of: window topics solver note language arguments no_display
-# lone_server.
+# lone_server dense.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
-# set, the solver scenario also writes the window with its drawn formula there.
+# set, the solver scenario also writes the window with its drawn formula there;
+# with ZELVAR_DENSE_SCREENSHOT, the dense one writes its definition view.
 set -uo pipefail
 
 PROGRAM=$1
@@ -418,8 +419,47 @@ scenario_lone_server() {
     check "every start showed its window" "$started of 12" test "$started" -eq 12
 }
 
+# ---------------------------------------------------------------- dense
+# On a screen of twice the density (QT_SCALE_FACTOR=2) the layout doubles as
+# one, and the definition picture is shown in its 2x rendering's own pixels,
+# not as the 1x picture enlarged. Coordinates here are device pixels.
+PICTURES=$(cd "$(dirname "$0")/../../resources" && pwd)
+PAGE_PROBE=(416 144 880 720) # the top-left of the shown page, inside the client area
+# The page's blank top margin, right of where the picture is cut at start.
+definition_opened() { shot definition; kind "$SHOT" 1300 144 60 8 white; }
+# differing SHOT PICTURE: how many of the probe's pixels differ from the
+# picture's own at the same place, beyond JPEG decoders' rounding.
+differing() {
+    convert "$1" -crop "${PAGE_PROBE[2]}x${PAGE_PROBE[3]}+$((WIN_X + PAGE_PROBE[0]))+$((WIN_Y + PAGE_PROBE[1]))" \
+        +repage "$TMP_DIR/shown.png"
+    convert "$2" -crop "${PAGE_PROBE[2]}x${PAGE_PROBE[3]}+0+0" +repage "$TMP_DIR/own.png"
+    compare -metric AE -fuzz 2% "$TMP_DIR/shown.png" "$TMP_DIR/own.png" null: 2>&1
+}
+scenario_dense() {
+    # The window at twice its size and place reaches to 1838 x 1248.
+    XVFB_SCREEN=2000x1400x24 start_server
+    export QT_SCALE_FACTOR=2
+    BARE_X=$((2 * BARE_X)) BARE_Y=$((2 * BARE_Y))
+    start_program
+    check "the window is twice its stored size" "${WIN_W}x$WIN_H" test "${WIN_W}x$WIN_H" = 1404x996
+    click $((2 * BUTTON1[0])) $((2 * BUTTON1[1]))
+    poll 5 definition_opened || abort "the definition picture did not open whole (see $SHOT)"
+    if [[ -n "${ZELVAR_DENSE_SCREENSHOT:-}" ]]; then
+        convert "$SHOT" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$ZELVAR_DENSE_SCREENSHOT" &&
+            log "     [$SCENARIO] the definition view written to $ZELVAR_DENSE_SCREENSHOT"
+    fi
+    local own enlarged total=$((PAGE_PROBE[2] * PAGE_PROBE[3]))
+    own=$(differing "$SHOT" "$PICTURES/definition@2x.jpg")
+    convert "$PICTURES/definition.jpg" -filter point -resize 200% "$TMP_DIR/enlarged.png"
+    enlarged=$(differing "$SHOT" "$TMP_DIR/enlarged.png")
+    log "     [$SCENARIO] pixels unlike the 2x picture: $own, unlike the 1x enlarged: $enlarged of $total"
+    check "the page shows the 2x picture's own pixels" "$own of $total differ" test "$own" -le $((total / 1000))
+    check "the page is not the 1x picture enlarged" "$enlarged of $total differ" test "$enlarged" -gt $((total / 20))
+    close_window_and_expect_exit
+}
+
 case $SCENARIO in
-window | topics | solver | note | language | arguments | no_display | lone_server) "scenario_$SCENARIO" ;;
+window | topics | solver | note | language | arguments | no_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

@@ -1,7 +1,11 @@
 // The embedded pictures, icons and manifest, read back the way the program
 // reads them: through the resource system of an executable that links
 // zelvar_resources. A picture that is progressive, greyscale, of another size
-// or density, or not there at all fails here rather than in the window.
+// or density, or not there at all fails here rather than in the window. Each
+// picture comes again at twice the pixels for dense screens, and the program's
+// icon at every size a desktop asks for.
+
+#include "picture_files.h"
 
 #include <QtTest>
 
@@ -10,203 +14,13 @@
 #include <QImage>
 #include <QXmlStreamReader>
 
-#include <csetjmp>
-#include <cstdio>
-#include <vector>
-
-#include <jpeglib.h>
+using namespace picture_files;
 
 namespace {
 
-QByteArray readResource(const QString &name)
+QString themeIconPath(int size)
 {
-    QFile file(QStringLiteral(":/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-quint32 bigEndian(const QByteArray &data, qsizetype at, int bytes)
-{
-    quint32 value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | quint8(data.at(at + i));
-    return value;
-}
-
-// The markers of a JPEG stream up to its first scan: libjpeg does not say
-// which start-of-frame marker it read, and only SOF0 is baseline.
-struct JpegMarkers
-{
-    bool wellFormed = false;
-    bool app0First = false;
-    std::vector<int> frameMarkers;
-};
-
-JpegMarkers scanMarkers(const QByteArray &data)
-{
-    JpegMarkers result;
-    if (data.size() < 4 || quint8(data[0]) != 0xFF || quint8(data[1]) != 0xD8)
-        return result;
-    qsizetype at = 2;
-    bool first = true;
-    while (at + 4 <= data.size()) {
-        if (quint8(data[at]) != 0xFF)
-            return result;
-        const int marker = quint8(data[at + 1]);
-        const auto length = qsizetype(bigEndian(data, at + 2, 2));
-        if (length < 2 || at + 2 + length > data.size())
-            return result;
-        if (first)
-            result.app0First = marker == 0xE0;
-        first = false;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-            && marker != 0xCC;
-        if (frame)
-            result.frameMarkers.push_back(marker);
-        if (marker == 0xDA) {
-            result.wellFormed = true;
-            return result;
-        }
-        at += 2 + length;
-    }
-    return result;
-}
-
-struct JpegError
-{
-    jpeg_error_mgr manager;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void leaveOnError(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegError *>(info->err)->jump, 1);
-}
-
-// What libjpeg reads from the header, and whether every scanline then decodes
-// without a warning (a truncated or damaged stream warns and pads).
-struct JpegInfo
-{
-    bool decoded = false;
-    bool sawJfif = false;
-    int densityUnit = -1;
-    int xDensity = 0;
-    int yDensity = 0;
-    int components = 0;
-    bool progressive = false;
-    int width = 0;
-    int height = 0;
-    long warnings = 0;
-    QImage image;
-};
-
-JpegInfo decodeJpeg(const QByteArray &data)
-{
-    JpegInfo result;
-    jpeg_decompress_struct info{};
-    JpegError error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = leaveOnError;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return JpegInfo{};
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    result.sawJfif = info.saw_JFIF_marker;
-    result.densityUnit = info.density_unit;
-    result.xDensity = info.X_density;
-    result.yDensity = info.Y_density;
-    result.components = info.num_components;
-    result.progressive = info.progressive_mode;
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    result.width = int(info.output_width);
-    result.height = int(info.output_height);
-    QImage image(result.width, result.height, QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    result.warnings = error.manager.num_warnings;
-    jpeg_destroy_decompress(&info);
-    result.image = image;
-    result.decoded = true;
-    return result;
-}
-
-struct PngHeader
-{
-    bool valid = false;
-    quint32 width = 0;
-    quint32 height = 0;
-    int bitDepth = 0;
-    int colourType = -1;
-    int paletteEntries = 0;
-    bool transparency = false;
-};
-
-PngHeader readPngHeader(const QByteArray &data)
-{
-    PngHeader result;
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (!data.startsWith(signature))
-        return result;
-    qsizetype at = signature.size();
-    while (at + 12 <= data.size()) {
-        const auto length = qsizetype(bigEndian(data, at, 4));
-        const QByteArray type = data.mid(at + 4, 4);
-        if (at + 12 + length > data.size())
-            return result;
-        if (at == signature.size()) {
-            if (type != "IHDR" || length != 13)
-                return result;
-            result.width = bigEndian(data, at + 8, 4);
-            result.height = bigEndian(data, at + 12, 4);
-            result.bitDepth = quint8(data[at + 16]);
-            result.colourType = quint8(data[at + 17]);
-        }
-        if (type == "PLTE")
-            result.paletteEntries = int(length / 3);
-        if (type == "tRNS")
-            result.transparency = true;
-        if (type == "IEND") {
-            result.valid = true;
-            return result;
-        }
-        at += 12 + length;
-    }
-    return result;
-}
-
-QImage decodePicture(const QString &name)
-{
-    const QByteArray data = readResource(name);
-    if (name.endsWith(QLatin1String(".jpg")))
-        return decodeJpeg(data).image;
-    QImage image;
-    image.loadFromData(data, "PNG");
-    return image.convertToFormat(QImage::Format_RGB888);
-}
-
-int pixelsNear(const QImage &image, QColor colour, int radius)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const int dr = pixel.red() - colour.red();
-            const int dg = pixel.green() - colour.green();
-            const int db = pixel.blue() - colour.blue();
-            if (dr * dr + dg * dg + db * db <= radius * radius)
-                ++count;
-        }
-    }
-    return count;
+    return QStringLiteral(ZELVAR_ICON_DIR "/zelvar_%1.png").arg(size);
 }
 
 } // namespace
@@ -221,6 +35,10 @@ private slots:
     void jpegPicture();
     void pngIcon_data();
     void pngIcon();
+    void denseRenderingIsThePictureAtTwiceThePixels_data();
+    void denseRenderingIsThePictureAtTwiceThePixels();
+    void themeIcon_data();
+    void themeIcon();
     void pictureShowsItsColours_data();
     void pictureShowsItsColours();
     void textPageMarginIsBlank_data();
@@ -232,8 +50,10 @@ private slots:
 void tst_Pictures::resourceHoldsOnlyTheProgramsFiles()
 {
     const QStringList files = QDir(QStringLiteral(":/")).entryList(QDir::Files, QDir::Name);
-    const QStringList expected{"definition.jpg", "finite_sums.jpg", "thumbnail.jpg",
-                               "window_icon.png", "zelvar.manifest", "zelvar.png"};
+    const QStringList expected{"definition.jpg",     "definition@2x.jpg", "finite_sums.jpg",
+                               "finite_sums@2x.jpg", "thumbnail.jpg",     "thumbnail@2x.jpg",
+                               "window_icon.png",    "window_icon@2x.png", "zelvar.manifest",
+                               "zelvar.png"};
     QCOMPARE(files, expected);
 }
 
@@ -242,10 +62,14 @@ void tst_Pictures::jpegPicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
+    QTest::addColumn<int>("density");
 
-    QTest::newRow("definition") << "definition.jpg" << 580 << 835;
-    QTest::newRow("finite sums") << "finite_sums.jpg" << 395 << 395;
-    QTest::newRow("thumbnail") << "thumbnail.jpg" << 105 << 120;
+    QTest::newRow("definition") << "definition.jpg" << 580 << 835 << 96;
+    QTest::newRow("finite sums") << "finite_sums.jpg" << 395 << 395 << 96;
+    QTest::newRow("thumbnail") << "thumbnail.jpg" << 105 << 120 << 96;
+    QTest::newRow("definition at 2x") << "definition@2x.jpg" << 1160 << 1670 << 192;
+    QTest::newRow("finite sums at 2x") << "finite_sums@2x.jpg" << 790 << 790 << 192;
+    QTest::newRow("thumbnail at 2x") << "thumbnail@2x.jpg" << 210 << 240 << 192;
 }
 
 void tst_Pictures::jpegPicture()
@@ -253,6 +77,7 @@ void tst_Pictures::jpegPicture()
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, density);
 
     const QByteArray data = readResource(name);
     QVERIFY2(!data.isEmpty(), qPrintable(name + " is not embedded"));
@@ -268,8 +93,8 @@ void tst_Pictures::jpegPicture()
     QVERIFY(info.sawJfif);
     QVERIFY(!info.progressive);
     QCOMPARE(info.densityUnit, 1); // dots per inch
-    QCOMPARE(info.xDensity, 96);
-    QCOMPARE(info.yDensity, 96);
+    QCOMPARE(info.xDensity, density);
+    QCOMPARE(info.yDensity, density);
     QCOMPARE(info.components, 3);
     QCOMPARE(info.width, width);
     QCOMPARE(info.height, height);
@@ -287,6 +112,7 @@ void tst_Pictures::pngIcon_data()
     // Colour type 2 is RGB without alpha, 3 is a palette. The title bar's
     // icon fills its rectangle; the desktop's may show through its corners.
     QTest::newRow("window icon") << "window_icon.png" << 150 << 113 << 2 << 8 << true;
+    QTest::newRow("window icon at 2x") << "window_icon@2x.png" << 300 << 226 << 2 << 8 << true;
     QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 3 << 4 << false;
 }
 
@@ -322,6 +148,94 @@ void tst_Pictures::pngIcon()
         QVERIFY(!image.hasAlphaChannel());
 }
 
+void tst_Pictures::denseRenderingIsThePictureAtTwiceThePixels_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("definition") << "definition.jpg";
+    QTest::newRow("finite sums") << "finite_sums.jpg";
+    QTest::newRow("thumbnail") << "thumbnail.jpg";
+    QTest::newRow("window icon") << "window_icon.png";
+}
+
+// Averaged back to one pixel in four, the 2x rendering shows the picture as
+// it is, cut and placed the same way: it differs from it less than half as
+// much as the picture differs from itself moved by a single pixel (the 2x
+// rendering moved by one of its own pixels already differs more).
+void tst_Pictures::denseRenderingIsThePictureAtTwiceThePixels()
+{
+    QFETCH(QString, name);
+
+    const QString dot = name.section(u'.', -1);
+    const QImage picture = decodePicture(name);
+    const QImage dense = decodePicture(name.section(u'.', 0, 0) + QStringLiteral("@2x.") + dot);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(dense.size(), picture.size() * 2);
+
+    const double difference = meanDifference(halved(dense), picture);
+    const double moved = meanDifference(shiftedRight(picture), picture);
+    QVERIFY2(difference < 0.5 * moved,
+             qPrintable(QStringLiteral("differs by %1, moved by a pixel by %2").arg(difference).arg(moved)));
+}
+
+void tst_Pictures::themeIcon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("colourType");
+    QTest::addColumn<int>("bitDepth");
+
+    // The small ones keep the 16 colours of the 32-pixel icon; from 48 up
+    // they are full colour with alpha (colour type 6).
+    QTest::newRow("16") << 16 << 3 << 4;
+    QTest::newRow("24") << 24 << 3 << 4;
+    QTest::newRow("48") << 48 << 6 << 8;
+    QTest::newRow("64") << 64 << 6 << 8;
+    QTest::newRow("128") << 128 << 6 << 8;
+    QTest::newRow("256") << 256 << 6 << 8;
+}
+
+// The installed icons of every size are the program's icon drawn again: at a
+// whole multiple of 32 pixels each block is one pixel of the 32-pixel icon.
+void tst_Pictures::themeIcon()
+{
+    QFETCH(int, size);
+    QFETCH(int, colourType);
+    QFETCH(int, bitDepth);
+
+    QFile file(themeIconPath(size));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray data = file.readAll();
+    const PngHeader header = readPngHeader(data);
+    QVERIFY(header.valid);
+    QCOMPARE(int(header.width), size);
+    QCOMPARE(int(header.height), size);
+    QCOMPARE(header.colourType, colourType);
+    QCOMPARE(header.bitDepth, bitDepth);
+    if (colourType == 3)
+        QVERIFY(header.paletteEntries <= 16);
+
+    QImage icon;
+    QVERIFY(icon.loadFromData(data, "PNG"));
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    QImage program;
+    QVERIFY(program.loadFromData(readResource(QStringLiteral("zelvar.png")), "PNG"));
+    program = program.convertToFormat(QImage::Format_ARGB32);
+    // Corners are see-through, the middle of the window's client area white.
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(icon.pixel(size * 11 / 32, size * 25 / 32), qRgb(255, 255, 255));
+    if (size % 32 != 0)
+        return;
+    const int scale = size / 32;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb want = program.pixel(x, y);
+            const QRgb got = icon.pixel(x * scale + scale / 2, y * scale + scale / 2);
+            if (qAlpha(want) != qAlpha(got) || (qAlpha(want) != 0 && want != got))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+        }
+    }
+}
+
 void tst_Pictures::pictureShowsItsColours_data()
 {
     QTest::addColumn<QString>("name");
@@ -342,6 +256,16 @@ void tst_Pictures::pictureShowsItsColours_data()
         << "window_icon.png" << QColor(235, 185, 50) << 200;
     QTest::newRow("window icon: white walls")
         << "window_icon.png" << QColor(255, 255, 255) << 1500;
+    // Twice the pixels each way, four times as many of each colour.
+    QTest::newRow("definition at 2x: blue terms") << "definition@2x.jpg" << QColor(0, 0, 255) << 800;
+    QTest::newRow("definition at 2x: magenta example")
+        << "definition@2x.jpg" << QColor(255, 0, 255) << 400;
+    QTest::newRow("finite sums at 2x: black text")
+        << "finite_sums@2x.jpg" << QColor(0, 0, 0) << 4000;
+    QTest::newRow("thumbnail at 2x: yellow hard hat")
+        << "thumbnail@2x.jpg" << QColor(250, 215, 20) << 600;
+    QTest::newRow("window icon at 2x: golden domes")
+        << "window_icon@2x.png" << QColor(235, 185, 50) << 800;
 }
 
 void tst_Pictures::pictureShowsItsColours()
@@ -363,19 +287,22 @@ void tst_Pictures::pictureShowsItsColours()
 void tst_Pictures::textPageMarginIsBlank_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("margin");
 
-    QTest::newRow("definition") << "definition.jpg";
-    QTest::newRow("finite sums") << "finite_sums.jpg";
+    QTest::newRow("definition") << "definition.jpg" << 4;
+    QTest::newRow("finite sums") << "finite_sums.jpg" << 4;
+    QTest::newRow("definition at 2x") << "definition@2x.jpg" << 8;
+    QTest::newRow("finite sums at 2x") << "finite_sums@2x.jpg" << 8;
 }
 
 // Text that reaches the picture's edge has been cut.
 void tst_Pictures::textPageMarginIsBlank()
 {
     QFETCH(QString, name);
+    QFETCH(int, margin);
 
     const QImage image = decodePicture(name);
     QVERIFY(!image.isNull());
-    constexpr int margin = 4;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inside = x >= margin && y >= margin && x < image.width() - margin

@@ -1,11 +1,17 @@
-// Drawing on a bitmap, and decoding pictures.
+// Drawing on a bitmap, decoding pictures, and showing the rendering of a
+// picture that suits the screen's density.
+
+#include "form_fixture.h"
 
 #include "toolkit/bitmap.h"
+#include "toolkit/image.h"
 #include "toolkit/jpeg_image.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace toolkit;
@@ -25,6 +31,33 @@ private:
         QImageWriter writer(&buffer, "jpeg");
         writer.setQuality(100);
         return writer.write(source) ? data : QByteArray();
+    }
+
+    // A picture whose every pixel tells where it lies, in one hue per
+    // rendering, so that a wrong rendering, scale or cut shows.
+    static QImage pattern(QSize size, int blue)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixelColor(x, y, QColor(x * 255 / size.width(), y * 255 / size.height(), blue));
+        return image;
+    }
+    // A 24 x 16 picture, bluish, with a reddish rendering at twice the pixels.
+    static void loadTwoRenderings(TJPEGImage &jpeg)
+    {
+        QVERIFY(jpeg.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
+        QVERIFY(jpeg.LoadHighDensityFromData(encoded(pattern(QSize(48, 32), 0))));
+    }
+    static QImage painted(TImage *image, qreal ratio)
+    {
+        QImage target((QSizeF(image->Width(), image->Height()) * ratio).toSize(), QImage::Format_RGB32);
+        target.setDevicePixelRatio(ratio);
+        target.fill(Qt::black);
+        QPainter painter(&target);
+        image->Paint(painter);
+        painter.end();
+        return target;
     }
 
 private slots:
@@ -240,6 +273,111 @@ private slots:
         QVERIFY(!jpeg.LoadFromData(data));
         QCOMPARE(jpeg.Width(), 0);
         QCOMPARE(jpeg.Height(), 0);
+    }
+
+    void jpegShowsTheRenderingThatSuitsTheScreen_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("dense");
+        QTest::newRow("ratio 1") << 1.0 << false;
+        QTest::newRow("ratio 1.25") << 1.25 << false;
+        QTest::newRow("just under 1.5") << 1.49 << false;
+        QTest::newRow("ratio 1.5") << 1.5 << true;
+        QTest::newRow("ratio 2") << 2.0 << true;
+        QTest::newRow("ratio 3") << 3.0 << true;
+    }
+    void jpegShowsTheRenderingThatSuitsTheScreen()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, dense);
+        TJPEGImage jpeg;
+        loadTwoRenderings(jpeg);
+        const TJPEGImage *highDensity = jpeg.HighDensity();
+        QVERIFY(highDensity);
+
+        const QImage &pixels = jpeg.ImageRowsFor(ratio, 5);
+        QCOMPARE(jpeg.Width(), 24); // the layout's size, whichever is shown
+        QCOMPARE(jpeg.Height(), 16);
+        QCOMPARE(pixels.size(), dense ? QSize(48, 32) : QSize(24, 16));
+        QCOMPARE(pixels.devicePixelRatio(), dense ? 2.0 : 1.0);
+        QCOMPARE(pixels.pixelColor(2, 2).blue() > 128, !dense);
+        // The other rendering is not decoded at all, and the shown one only
+        // as far as the five layout rows asked for.
+        QCOMPARE(jpeg.DecodedRows(), dense ? 0 : 5);
+        QCOMPARE(highDensity->DecodedRows(), dense ? 10 : 0);
+    }
+
+    void jpegRefusesADenseRenderingThatDoesNotFit_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("same size") << encoded(pattern(QSize(24, 16), 0));
+        QTest::newRow("one row short") << encoded(pattern(QSize(48, 31), 0));
+        QTest::newRow("three times") << encoded(pattern(QSize(72, 48), 0));
+        QTest::newRow("not a jpeg") << QByteArray("GIF89a garbage");
+    }
+    void jpegRefusesADenseRenderingThatDoesNotFit()
+    {
+        QFETCH(QByteArray, data);
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
+        QVERIFY(!jpeg.LoadHighDensityFromData(data));
+        QVERIFY(!jpeg.HighDensity());
+        const QImage &pixels = jpeg.ImageRowsFor(2.0, 16);
+        QCOMPARE(pixels.size(), QSize(24, 16));
+        QCOMPARE(pixels.devicePixelRatio(), 1.0);
+    }
+
+    void jpegFileFindsItsDenseRenderingBesideIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto write = [&dir](const QString &name, const QByteArray &data) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(data), data.size());
+        };
+        write(QStringLiteral("page.jpg"), encoded(pattern(QSize(24, 16), 250)));
+        write(QStringLiteral("page@2x.jpg"), encoded(pattern(QSize(48, 32), 0)));
+        write(QStringLiteral("alone.jpg"), encoded(pattern(QSize(24, 16), 250)));
+
+        TJPEGImage page;
+        QVERIFY(page.LoadFromFile(dir.filePath(QStringLiteral("page.jpg"))));
+        QVERIFY(page.HighDensity());
+        QCOMPARE(page.HighDensity()->Width(), 48);
+        QCOMPARE(page.ImageRowsFor(2.0, 16).size(), QSize(48, 32));
+
+        TJPEGImage alone;
+        QVERIFY(alone.LoadFromFile(dir.filePath(QStringLiteral("alone.jpg"))));
+        QVERIFY(!alone.HighDensity());
+
+        // New data is a new picture: the old one's dense rendering goes.
+        QVERIFY(page.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
+        QVERIFY(!page.HighDensity());
+    }
+
+    // A picture control cut smaller than its picture, painted on a screen
+    // of each density: the same layout pixels, filled from the rendering
+    // that suits the screen, pixel for pixel, neither scaled nor moved.
+    void imagePaintsTheSuitingRenderingCutToTheControl_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+    void imagePaintsTheSuitingRenderingCutToTheControl()
+    {
+        QFETCH(qreal, ratio);
+        TForm form(nullptr);
+        auto *image = toolkit_test::place<TImage>(&form, 10, 10, 15, 9);
+        auto jpeg = std::make_unique<TJPEGImage>();
+        loadTwoRenderings(*jpeg);
+        const QImage whole = ratio == 2.0 ? jpeg->HighDensity()->Image() : jpeg->Image();
+        image->Picture().SetGraphic(std::move(jpeg));
+
+        const QImage shown = painted(image, ratio);
+        QCOMPARE(shown.size(), QSize(15, 9) * int(ratio));
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
+                 whole.copy(0, 0, shown.width(), shown.height()).convertToFormat(QImage::Format_RGB32));
     }
 };
 
