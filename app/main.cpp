@@ -17,6 +17,7 @@ int main(int argc, char **argv)
     }
     toolkit::TApplication application(argc, argv);
     application.Initialize();
+    application.SetDesktopEntry(QStringLiteral(ZELVAR_DESKTOP_ID));
     startup_probe::InstallIfRequested();
     application.CreateForm(Form1);
     return application.Run();

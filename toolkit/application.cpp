@@ -63,6 +63,11 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+void TApplication::SetDesktopEntry(const QString &id)
+{
+    QGuiApplication::setDesktopFileName(id);
+}
+
 int TApplication::Run()
 {
     if (!m_mainForm)
