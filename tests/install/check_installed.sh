@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Checks an installed tree as a desktop finds it: the program, its menu entry
-# and its icon in the standard places under PREFIX.
+# Checks an installed tree as a desktop and a software centre find it: the
+# program, its menu entry, its icon, its AppStream entry and its manual pages
+# in the standard places under ROOT/usr.
 #
-#   check_installed.sh PREFIX DESKTOP-ID
+#   check_installed.sh ROOT DESKTOP-ID
 set -euo pipefail
-prefix=$1
+root=$1
 id=$2
+usr=$root/usr
 fail() { echo "FAIL: $*"; exit 1; }
 
-[[ -x $prefix/bin/zelvar ]] || fail "no program in bin/"
-entry=$prefix/share/applications/$id.desktop
+[[ -x $usr/bin/zelvar ]] || fail "no program in bin/"
+entry=$usr/share/applications/$id.desktop
 [[ -f $entry ]] || fail "no desktop entry $id.desktop in share/applications/"
-icon=$prefix/share/icons/hicolor/32x32/apps/zelvar.png
+icon=$usr/share/icons/hicolor/32x32/apps/zelvar.png
 [[ -f $icon ]] || fail "no icon in share/icons/hicolor/32x32/apps/"
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+[[ -f $metainfo ]] || fail "no AppStream entry $id.metainfo.xml in share/metainfo/"
 
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
-# key VALUE-PATTERN: the entry's value for one key must match the pattern.
-value() { sed -n "s/^$1=//p" "$entry"; }
+# expect KEY PATTERN: the entry's value for one key must match the pattern.
 expect() {
     local got
-    got=$(value "$1")
+    got=$(sed -n "s/^$1=//p" "$entry")
     [[ $got == $2 ]] || fail "entry's $1 is \"$got\", expected \"$2\""
 }
 expect 'Exec' 'zelvar'
@@ -34,4 +37,34 @@ expect 'StartupWMClass' 'zelvar'
 expect 'Categories' '*Education;*Math;'
 size=$(head -c 24 "$icon" | tail -c 8 | od -An -tu1 | awk '{print ($1*2^24+$2*2^16+$3*2^8+$4) "x" ($5*2^24+$6*2^16+$7*2^8+$8)}')
 [[ $size == 32x32 ]] || fail "icon is $size, not 32x32"
-echo "installed and valid: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
+
+# The software centre's view: the entry alone, then with the desktop entry it
+# launches; any warning or error fails.
+clean() { ! grep -E '^ *[EW]: ' <<<"$1"; }
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo does not validate: $report"
+clean "$report" || fail "metainfo has warnings: $report"
+echo "$report"
+report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "installed tree does not validate: $report"
+clean "$report" || fail "installed tree has warnings: $report"
+xml() { python3 -c 'import sys, xml.etree.ElementTree as t; print(t.parse(sys.argv[1]).find(sys.argv[2]).text)' "$metainfo" "$1"; }
+[[ $(xml id) == "$id" ]] || fail "metainfo's id is $(xml id), not $id"
+[[ $(xml "launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"
+
+# manual MAN-DIR: the page zelvar(1) there, plain or compressed, must read
+# without a warning from man and give a whatis line; leaves its text in PAGE.
+manual() {
+    local page warnings
+    page=$(ls "$1"/zelvar.1 "$1"/zelvar.1.gz 2>/dev/null | head -n 1) || true
+    [[ -n $page ]] || fail "no manual page zelvar(1) in ${1#"$root"}"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man warns about ${page#"$root"}: $warnings"
+    [[ $(lexgrog "$page") == *'"zelvar - '* ]] || fail "${page#"$root"} has no whatis line"
+    PAGE=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+}
+manual "$usr/share/man/man1"
+[[ $PAGE == *'takes no options'* ]] || fail "the manual page does not say that the program takes no options"
+[[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the manual page does not say how to run without a display"
+manual "$usr/share/man/ru/man1"
+[[ $PAGE == *'не принимает ни параметров'* ]] || fail "the Russian page does not say that the program takes no options"
+[[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the Russian page does not say how to run without a display"
+echo "installed and valid: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"

@@ -8,5 +8,5 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 "$(dirname "$0")/check_installed.sh" "$prefix" "$2"
