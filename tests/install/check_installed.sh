@@ -46,9 +46,9 @@ clean "$report" || fail "metainfo has warnings: $report"
 echo "$report"
 report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "installed tree does not validate: $report"
 clean "$report" || fail "installed tree has warnings: $report"
-xml() { python3 -c 'import sys, xml.etree.ElementTree as t; print(t.parse(sys.argv[1]).find(sys.argv[2]).text)' "$metainfo" "$1"; }
-[[ $(xml id) == "$id" ]] || fail "metainfo's id is $(xml id), not $id"
-[[ $(xml "launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"
+xml() { xmllint --xpath "string($1)" "$metainfo"; }
+[[ $(xml /component/id) == "$id" ]] || fail "metainfo's id is $(xml /component/id), not $id"
+[[ $(xml "/component/launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"
 
 # manual MAN-DIR: the page zelvar(1) there, plain or compressed, must read
 # without a warning from man and give a whatis line; leaves its text in PAGE.
