@@ -35,7 +35,8 @@ public:
             m_mainForm = reference;
     }
     TForm *MainForm() const { return m_mainForm; }
-    // Shows the main form and runs the event loop until it is closed.
+    // Shows the main form and runs the event loop until it is closed. On
+    // Wayland it then ends the process itself, with the loop's status.
     int Run();
 
 private:
