@@ -16,6 +16,7 @@ int runProgram(int argc, char **argv, void (*beforeWindow)())
     }
     toolkit::TApplication application(argc, argv);
     application.Initialize();
+    application.SetDesktopEntry(QStringLiteral(ZELVAR_DESKTOP_ID));
     if (beforeWindow)
         beforeWindow();
     application.CreateForm(Form1);

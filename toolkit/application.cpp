@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -65,12 +66,29 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
+void TApplication::SetDesktopEntry(const QString &id)
+{
+    QGuiApplication::setDesktopFileName(id);
+}
+
 int TApplication::Run()
 {
     if (!m_mainForm)
         return 0;
     m_mainForm->Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // Qt 6.4's Wayland client can deadlock while it disconnects from the
+        // compositor: its event thread waits in wl_display_read_events for a
+        // reader that never reads, and the destructor waits for that thread,
+        // so the program would outlive its window. It keeps nothing, so on
+        // Wayland it ends here, once its windows are gone, and the compositor
+        // cleans up after the connection.
+        DestroyComponents();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace toolkit

@@ -24,6 +24,11 @@ public:
     ~TApplication() override;
 
     void Initialize();
+    // Names the desktop entry (its file name without ".desktop") that starts
+    // the program, so that the desktop matches the program's windows to it:
+    // on Wayland it is the windows' application id. Call it before any form
+    // is created; it sets no title of the program's own.
+    void SetDesktopEntry(const QString &id);
     // Creates a form owned by the application; the first one becomes the main form.
     template <class Form>
     void CreateForm(Form *&reference)
@@ -32,7 +37,8 @@ public:
         if (!m_mainForm)
             m_mainForm = reference;
     }
-    // Shows the main form and runs the event loop until it is closed.
+    // Shows the main form and runs the event loop until it is closed. On
+    // Wayland it then ends the process itself, with the loop's status.
     int Run();
 
 private:

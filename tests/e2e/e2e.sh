@@ -5,7 +5,8 @@
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
 # SCENARIO is one of: window topics solver note language arguments no_display
-# lone_server dense.
+# lone_server dense. DESKTOP_ENTRY in the environment names the program's
+# desktop entry.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there;
 # with ZELVAR_DENSE_SCREENSHOT, the dense one writes its definition view.
@@ -44,6 +45,11 @@ scenario_window() {
     netname=$(xprop -id "$WINDOW" _NET_WM_NAME)
     check "_NET_WM_NAME is the title" "got: $netname" \
         test "$netname" = "_NET_WM_NAME(UTF8_STRING) = \"$TITLE_RU\""
+    local class want
+    class=$(xprop -id "$WINDOW" WM_CLASS)
+    want=$(sed -n 's/^StartupWMClass=//p' "$DESKTOP_ENTRY")
+    check "WM_CLASS names the desktop entry's StartupWMClass" "got: $class; entry: \"$want\"" \
+        test "$class" = "WM_CLASS(STRING) = \"zelvar\", \"$want\""
     check "window at 217,126" "at $WIN_X,$WIN_Y" test "$WIN_X,$WIN_Y" = "217,126"
     check "window 702 x 498" "size ${WIN_W}x$WIN_H" test "${WIN_W}x$WIN_H" = "702x498"
     local icons

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The built program as a native Wayland client, on a headless Weston of its
+# own: its window is mapped with the desktop entry's id as its application
+# id and the stored caption as its title, it is painted, and closing it as
+# the title bar's close button does ends the program with status 0.
+#
+#   wayland.sh PROGRAM CLOSE-MODULE SHOTS-DIR DESKTOP-ID
+#
+# CLOSE-MODULE is the Weston module that asks every window to close on
+# SIGUSR2. Screenshots, traces and logs stay in SHOTS-DIR.
+set -uo pipefail
+
+PROGRAM=$1
+CLOSE_MODULE=$(realpath "$2") # Weston looks up a relative name among its own
+SHOTS=$3
+DESKTOP_ID=$4
+SCENARIO=wayland
+mkdir -p "$SHOTS"
+rm -f "$SHOTS/$SCENARIO"-*
+source "$(dirname "$0")/lib.sh"
+
+TITLE_RU="zelvar (справочник по математике для инженеров)"
+TRACE=""
+
+# Weston starts helper clients of its own (the panel, the on-screen
+# keyboard); they end with it, and are ended here if they do not.
+stop_weston() {
+    [[ -n "$SERVER_PID" ]] || return 0
+    local helpers
+    helpers=$(pgrep -P "$SERVER_PID" | tr '\n' ' ')
+    kill "$SERVER_PID" 2>/dev/null
+    wait "$SERVER_PID" 2>/dev/null
+    SERVER_PID=""
+    helpers_gone() { local p; for p in $helpers; do kill -0 "$p" 2>/dev/null && return 1; done; return 0; }
+    if ! poll 5 helpers_gone; then
+        fail "Weston's helper clients outlived it: $helpers"
+        # shellcheck disable=SC2086
+        kill $helpers 2>/dev/null
+    fi
+}
+trap 'stop_weston; cleanup' EXIT
+
+socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$SOCKET" ]]; }
+
+start_weston() {
+    mkdir -m 700 "$TMP_DIR/runtime" "$TMP_DIR/shots"
+    export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
+    SOCKET="zelvar-e2e-$$"
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # --debug lets weston-screenshooter take screenshots; the output is
+    # large enough for the window wherever the shell places it.
+    (cd "$TMP_DIR/shots" && exec weston --backend=headless-backend.so --socket="$SOCKET" --use-pixman \
+        --width=1600 --height=1200 --no-config --debug --modules="$CLOSE_MODULE") \
+        >"$SHOTS/$SCENARIO.weston.log" 2>&1 &
+    SERVER_PID=$!
+    poll 10 socket_ready || abort "Weston made no socket (see $SHOTS/$SCENARIO.weston.log)"
+    export WAYLAND_DISPLAY="$SOCKET"
+}
+
+# start_program_traced NAME [VAR=VALUE...]: starts the program with the
+# Wayland protocol traced into TRACE.
+start_program_traced() {
+    TRACE="$SHOTS/$SCENARIO-$1.trace"
+    shift
+    env "$@" WAYLAND_DEBUG=client "$PROGRAM" >"$TRACE" 2>&1 &
+    PROGRAM_PID=$!
+}
+
+# What the program asked of its toplevel window, from the trace: "mapped" once
+# the toplevel's surface has a buffer attached and committed after the
+# compositor's first configure was acknowledged, and the compositor has put it
+# on its output and drawn a frame with it; then its app id, its title, and
+# whether it was asked to close.
+toplevel() {
+    awk '
+        function id(s, kind) { match(s, kind "@[0-9]+"); return substr(s, RSTART, RLENGTH) }
+        / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { sub(/.*new id /, ""); surface[id($0, "xdg_surface")] = id($0, "wl_surface") }
+        / -> xdg_surface@[0-9]+\.get_toplevel\(/ && !top {
+            xdg = id($0, "xdg_surface"); top = id($0, "xdg_toplevel"); wl = surface[xdg]
+        }
+        top && index($0, " -> " top ".set_app_id(\"") { app = $0; sub(/^[^"]*"/, "", app); sub(/"\)$/, "", app) }
+        top && index($0, " -> " top ".set_title(\"") { title = $0; sub(/^[^"]*"/, "", title); sub(/"\)$/, "", title) }
+        top && index($0, " -> " xdg ".ack_configure(") { acked = 1 }
+        acked && index($0, " -> " wl ".attach(wl_buffer@") { attached = 1 }
+        attached && index($0, " -> " wl ".commit()") { committed = 1 }
+        index($0, " -> " wl ".frame(new id wl_callback@") { frame[id($0, "wl_callback")] = 1 }
+        committed && !index($0, " -> ") && index($0, wl ".enter(wl_output@") { entered = 1 }
+        committed && !index($0, " -> ") && index($0, ".done(") && (id($0, "wl_callback") in frame) { shown = 1 }
+        top && index($0, top ".close()") && !index($0, " -> ") { closed = 1 }
+        END { printf "%s\n%s\n%s\n%s\n", entered && shown ? "mapped" : "unmapped", app, title, closed ? "closed" : "open" }
+    ' "$TRACE"
+}
+mapped() { [[ $(toplevel | head -n 1) == mapped ]]; }
+
+# The screen as Weston composed it, into SHOT.
+screenshot() {
+    rm -f "$TMP_DIR"/shots/wayland-screenshot-*.png
+    (cd "$TMP_DIR/shots" && weston-screenshooter) >/dev/null 2>&1 || return 1
+    local taken
+    taken=$(ls "$TMP_DIR"/shots/wayland-screenshot-*.png 2>/dev/null | head -n 1)
+    [[ -n $taken ]] && mv "$taken" "$SHOT"
+}
+
+# Painted: the window's grey (the commonest neutral light grey on screen)
+# covers a quarter of the window, and the definition picture's white half
+# of the picture; Weston's own background and panel have neither.
+painted() {
+    SHOT="$SHOTS/$SCENARIO-started.png"
+    screenshot || return 1
+    COLOURS=$(convert "$SHOT" -format %c histogram:info:- | awk '
+        { gsub(/[:(),]/, " "); n = $1; r = $2; g = $3; b = $4 }
+        r == 255 && g == 255 && b == 255 { white = n }
+        r == g && g == b && r >= 160 && r < 255 && n > grey { grey = n }
+        END { printf "grey=%d white=%d\n", grey, white }')
+    local grey white
+    grey=$(sed -n 's/.*grey=\([0-9]*\).*/\1/p' <<<"$COLOURS")
+    white=$(sed -n 's/.*white=\([0-9]*\).*/\1/p' <<<"$COLOURS")
+    [[ $grey -ge $((702 * 498 / 4)) && $white -ge $((433 * 343 / 2)) ]]
+}
+
+# Closes every window as its close button would and expects the program to
+# end by itself with status 0.
+close_and_expect_exit() {
+    kill -USR2 "$SERVER_PID"
+    if poll 5 program_ended; then
+        check "$1: the program ends with status 0 after its window is closed" \
+            "exit status $PROGRAM_STATUS" test "$PROGRAM_STATUS" -eq 0
+    else
+        fail "$1: the program still runs 5 s after its window was asked to close"
+    fi
+    check "$1: the close came from the compositor" "trace: $TRACE" test "$(toplevel | sed -n 4p)" = closed
+}
+
+start_weston
+
+start_program_traced native QT_QPA_PLATFORM=wayland
+poll 20 mapped || abort "the window was never mapped (trace: $TRACE)"
+mapfile -t TOP < <(toplevel)
+check "the application id is the desktop entry's id" "got \"${TOP[1]}\"" test "${TOP[1]}" = "$DESKTOP_ID"
+check "the title is the stored caption, nothing appended" "got \"${TOP[2]}\"" test "${TOP[2]}" = "$TITLE_RU"
+poll 10 painted || fail "the window was never painted ($COLOURS, last: $SHOT)"
+log "     [$SCENARIO] painted: $COLOURS"
+close_and_expect_exit "QT_QPA_PLATFORM=wayland"
+
+# As a Wayland session starts it: no DISPLAY, and the platform left to Qt.
+start_program_traced session
+poll 20 mapped || fail "with WAYLAND_DISPLAY alone the window was never mapped natively (trace: $TRACE)"
+close_and_expect_exit "WAYLAND_DISPLAY alone"
+
+stop_weston
+if [[ $FAILURES -gt 0 ]]; then
+    log "$FAILURES check(s) failed in $SCENARIO; screenshots and traces in $SHOTS"
+    exit 1
+fi
+log "all checks of $SCENARIO passed"

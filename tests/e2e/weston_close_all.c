@@ -1,0 +1,37 @@
+/* A Weston module for the real-window tests: on SIGUSR2 it asks every
+ * window on the desktop to close, as the close button of its title bar
+ * would. Weston on its own offers no way to do that from outside.
+ *
+ *   weston --modules=/path/to/weston_close_all.so ...
+ */
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+
+#include <signal.h>
+
+static int close_all(int signal_number, void *data)
+{
+    (void)signal_number;
+    struct weston_compositor *compositor = data;
+    struct weston_layer *layer;
+    struct weston_view *view;
+    /* The shell puts a window's view into a layer as it maps it; the
+     * compositor's own view list catches up only at the next repaint. */
+    wl_list_for_each(layer, &compositor->layer_list, link)
+    {
+        wl_list_for_each(view, &layer->view_list.link, layer_link.link)
+        {
+            if (weston_surface_is_desktop_surface(view->surface))
+                weston_desktop_surface_close(weston_surface_get_desktop_surface(view->surface));
+        }
+    }
+    return 0;
+}
+
+WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[])
+{
+    (void)argc;
+    (void)argv;
+    struct wl_event_loop *loop = wl_display_get_event_loop(compositor->wl_display);
+    return wl_event_loop_add_signal(loop, SIGUSR2, close_all, compositor) ? 0 : -1;
+}

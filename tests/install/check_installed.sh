@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Checks an installed tree as a desktop and a software centre find it: the
+# program, its menu entry, its icon, its AppStream entry and its manual pages
+# in the standard places under ROOT/usr.
+#
+#   check_installed.sh ROOT DESKTOP-ID
+set -euo pipefail
+root=$1
+id=$2
+usr=$root/usr
+fail() { echo "FAIL: $*"; exit 1; }
+
+[[ -x $usr/bin/zelvar ]] || fail "no program in bin/"
+entry=$usr/share/applications/$id.desktop
+[[ -f $entry ]] || fail "no desktop entry $id.desktop in share/applications/"
+icons=$usr/share/icons/hicolor
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+[[ -f $metainfo ]] || fail "no AppStream entry $id.metainfo.xml in share/metainfo/"
+
+desktop-file-validate "$entry" || fail "desktop entry does not validate"
+# expect KEY PATTERN: the entry's value for one key must match the pattern.
+expect() {
+    local got
+    got=$(sed -n "s/^$1=//p" "$entry")
+    [[ $got == $2 ]] || fail "entry's $1 is \"$got\", expected \"$2\""
+}
+expect 'Exec' 'zelvar'
+expect 'Icon' 'zelvar'
+expect 'Name' 'Zelvar'
+expect 'Name\[ru\]' ''
+expect 'GenericName' 'Arithmetic progression'
+expect 'GenericName\[ru\]' 'Арифметическая прогрессия'
+expect 'Comment' 'Arithmetic progression*'
+expect 'Comment\[ru\]' 'Арифметическая прогрессия*'
+expect 'StartupWMClass' 'zelvar'
+expect 'Categories' '*Education;*Math;'
+# Every size a desktop asks for, each a PNG of its own size, and the drawing.
+for want in 16 24 32 48 64 128 256; do
+  icon=$icons/${want}x$want/apps/zelvar.png
+  [[ -f $icon ]] || fail "no icon in share/icons/hicolor/${want}x$want/apps/"
+  [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "$icon is not a PNG"
+  size=$(head -c 24 "$icon" | tail -c 8 | od -An -tu1 | awk '{print ($1*2^24+$2*2^16+$3*2^8+$4) "x" ($5*2^24+$6*2^16+$7*2^8+$8)}')
+  [[ $size == "${want}x$want" ]] || fail "icon for ${want}x$want is $size"
+done
+svg=$icons/scalable/apps/zelvar.svg
+[[ -f $svg ]] || fail "no icon in share/icons/hicolor/scalable/apps/"
+grep -q '<svg[^>]* viewBox="0 0 32 32"' "$svg" || fail "scalable icon is not the 32-pixel drawing"
+
+# The software centre's view: the entry alone, then with the desktop entry it
+# launches; any warning or error fails.
+clean() { ! grep -E '^ *[EW]: ' <<<"$1"; }
+report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo does not validate: $report"
+clean "$report" || fail "metainfo has warnings: $report"
+echo "$report"
+report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "installed tree does not validate: $report"
+clean "$report" || fail "installed tree has warnings: $report"
+xml() { xmllint --xpath "string($1)" "$metainfo"; }
+[[ $(xml /component/id) == "$id" ]] || fail "metainfo's id is $(xml /component/id), not $id"
+[[ $(xml "/component/launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"
+
+# manual MAN-DIR: the page zelvar(1) there, plain or compressed, must read
+# without a warning from man and give a whatis line; leaves its text in PAGE.
+manual() {
+    local page warnings
+    page=$(ls "$1"/zelvar.1 "$1"/zelvar.1.gz 2>/dev/null | head -n 1) || true
+    [[ -n $page ]] || fail "no manual page zelvar(1) in ${1#"$root"}"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [[ -z $warnings ]] || fail "man warns about ${page#"$root"}: $warnings"
+    [[ $(lexgrog "$page") == *'"zelvar - '* ]] || fail "${page#"$root"} has no whatis line"
+    PAGE=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+}
+manual "$usr/share/man/man1"
+[[ $PAGE == *'takes no options'* ]] || fail "the manual page does not say that the program takes no options"
+[[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the manual page does not say how to run without a display"
+manual "$usr/share/man/ru/man1"
+[[ $PAGE == *'не принимает ни параметров'* ]] || fail "the Russian page does not say that the program takes no options"
+[[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the Russian page does not say how to run without a display"
+echo "installed and valid: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
