@@ -47,7 +47,7 @@ stop_private_xvfb() {
     for pid in "$XVFB_HOLDER_PID" "$XVFB_PID"; do
         if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null || true
         fi
     done
     XVFB_PID=""
