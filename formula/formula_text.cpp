@@ -1,13 +1,25 @@
 #include "formula/formula_text.h"
 
+#include "formula/formula_reduction.h"
+
 #include <algorithm>
 
 namespace formula {
 namespace {
 
 enum class Notation { Plain, Latex };
+// Whether a coefficient of 1 or -1 before "n" is written out ("1n") or not ("n").
+enum class UnitCoefficient { Written, Omitted };
 
-std::string numeratorText(int termCount, const Numerators &numerators, Notation notation)
+std::string coefficientText(const mpz_class &coefficient, int power, UnitCoefficient unit)
+{
+    if (power >= 1 && unit == UnitCoefficient::Omitted && abs(coefficient) == 1)
+        return sgn(coefficient) < 0 ? "-" : "";
+    return coefficient.get_str();
+}
+
+std::string numeratorText(int termCount, const Numerators &numerators, Notation notation,
+                          UnitCoefficient unit = UnitCoefficient::Written)
 {
     std::string text;
     const int terms = std::clamp(termCount, 0, static_cast<int>(numerators.size()));
@@ -16,10 +28,10 @@ std::string numeratorText(int termCount, const Numerators &numerators, Notation 
         if (c == 0)
             continue;
         if (text.empty()) {
-            text = c.get_str();
+            text = coefficientText(c, p, unit);
         } else {
             text += sgn(c) > 0 ? " + " : " - ";
-            text += mpz_class(abs(c)).get_str();
+            text += coefficientText(abs(c), p, unit);
         }
         if (p >= 1)
             text += 'n';
@@ -47,6 +59,18 @@ std::string formulaLatex(int termCount, const Numerators &numerators, const mpz_
     if (numerator.empty())
         return "0";
     return "\\frac{" + numerator + "}{" + denominator.get_str() + "}";
+}
+
+std::string reducedFormulaPlainText(int termCount, const Numerators &numerators, const mpz_class &denominator)
+{
+    const Solution reduced = reducedFormula(termCount, numerators, denominator);
+    const std::string numerator =
+        numeratorText(reduced.termCount, reduced.numerators, Notation::Plain, UnitCoefficient::Omitted);
+    if (numerator.empty())
+        return "0";
+    if (reduced.denominator == 1)
+        return numerator;
+    return "(" + numerator + ") / " + reduced.denominator.get_str();
 }
 
 } // namespace formula

@@ -17,5 +17,9 @@ namespace formula {
 std::string formulaPlainText(int termCount, const Numerators &numerators, const mpz_class &denominator);
 // "\frac{4 - 7n + 5n^{2}}{2}"
 std::string formulaLatex(int termCount, const Numerators &numerators, const mpz_class &denominator);
+// The formula in lowest terms (reducedFormula), for the reader: a coefficient
+// of 1 or -1 before "n" is written without its 1, and a denominator of 1 is
+// left out with the parentheses. "(n^2 + 2n^3 + n^4) / 4", "n", "-1 + 2n".
+std::string reducedFormulaPlainText(int termCount, const Numerators &numerators, const mpz_class &denominator);
 
 } // namespace formula

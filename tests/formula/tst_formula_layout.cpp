@@ -1,4 +1,5 @@
 #include "recording_canvas.h"
+#include "sample_formulas.h"
 
 #include "formula/formula_drawing.h"
 #include "formula/formula_text.h"
@@ -19,27 +20,6 @@ using formula::PartialSums;
 using formula::Solution;
 
 namespace {
-
-Solution solved(int order, std::initializer_list<std::int32_t> values)
-{
-    PartialSums sums{};
-    std::size_t j = 0;
-    for (std::int32_t v : values)
-        sums[j++] = v;
-    return formula::solvePartialSums(order, sums);
-}
-
-// A formula as given, for layouts no small input leads to.
-Solution made(int termCount, std::initializer_list<const char *> numerators, const char *denominator)
-{
-    Solution solution;
-    solution.termCount = termCount;
-    solution.denominator = mpz_class(denominator);
-    std::size_t p = 0;
-    for (const char *n : numerators)
-        solution.numerators[p++] = mpz_class(n);
-    return solution;
-}
 
 Numerators numeratorsOf(std::initializer_list<const char *> values)
 {

@@ -1,6 +1,7 @@
 #include "formula/determinant.h"
 #include "formula/int_matrix.h"
 #include "formula/solver.h"
+#include "input_generator.h"
 
 #include <QList>
 #include <QString>
@@ -75,43 +76,6 @@ mpz_class cofactorDeterminant(const IntMatrix &matrix, int size)
     for (int r = 0; r < size; ++r)
         rows[std::size_t(r)] = r;
     return cofactorDeterminant(matrix, rows, 0, size);
-}
-
-// Extreme values, small ones and anything in between, mixed.
-class InputGenerator {
-public:
-    explicit InputGenerator(std::uint64_t seed) : m_engine(seed) {}
-
-    std::int32_t value()
-    {
-        static constexpr std::int32_t extremes[] = {Int32Min, Int32Max, -Int32Max, 0, 1, -1};
-        switch (std::uniform_int_distribution<int>(0, 3)(m_engine)) {
-        case 0:
-            return extremes[std::uniform_int_distribution<std::size_t>(0, std::size(extremes) - 1)(m_engine)];
-        case 1:
-            return std::uniform_int_distribution<std::int32_t>(-100, 100)(m_engine);
-        default:
-            return std::uniform_int_distribution<std::int32_t>(Int32Min, Int32Max)(m_engine);
-        }
-    }
-
-    PartialSums sums()
-    {
-        PartialSums sums;
-        for (auto &s : sums)
-            s = value();
-        return sums;
-    }
-
-private:
-    std::mt19937_64 m_engine;
-};
-
-std::uint64_t testSeed()
-{
-    if (const char *fixed = std::getenv("ZELVAR_TEST_SEED"))
-        return std::strtoull(fixed, nullptr, 10);
-    return std::random_device{}();
 }
 
 } // namespace

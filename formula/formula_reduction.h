@@ -1,0 +1,18 @@
+#pragma once
+// The formula in lowest terms, for the reader: the solver's fraction is kept
+// as Cramer's rule gives it, and at high orders its numerators share large
+// factors with D.
+
+#include "formula/solver.h"
+
+#include <gmpxx.h>
+
+namespace formula {
+
+// The same formula with every numerator and D divided by their greatest
+// common divisor and D made positive. A formula with no non-zero numerator is
+// returned as it is; termCount is clamped to the numerators there are, and
+// the entries from it on are 0.
+Solution reducedFormula(int termCount, const Numerators &numerators, const mpz_class &denominator);
+
+} // namespace formula
