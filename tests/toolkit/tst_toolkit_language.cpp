@@ -1,0 +1,147 @@
+// Qt's own menus in the toolkit's language: the edit field's standard menu
+// and the scroll bar's, opened by a right click as a person opens them.
+
+#include "form_fixture.h"
+
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/toolkit_language.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace toolkit;
+using toolkit_test::place;
+
+namespace {
+
+// The entries of a menu, separators left out, without their key hints: the
+// keys are the desktop theme's, not the language's.
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    return entries;
+}
+
+void rightClick(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+// The entries of the menu a right click on the widget opens. The scroll bar's
+// menu runs its own event loop until closed, so it is read and closed from
+// within that loop.
+QStringList contextMenuEntries(QWidget *widget)
+{
+    QStringList entries;
+    bool read = false;
+    auto readAndClose = [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            entries = entriesOf(menu);
+            read = true;
+            menu->close();
+        }
+    };
+    QTimer::singleShot(0, widget, readAndClose);
+    rightClick(widget);
+    if (!read)
+        readAndClose(); // a menu that popped up without a loop of its own
+    QCoreApplication::processEvents();
+    return entries;
+}
+
+} // namespace
+
+class tst_ToolkitLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standardMenusFollowTheLanguage_data();
+    void standardMenusFollowTheLanguage();
+    void missingCatalogueLeavesQtsOwnTexts();
+
+private:
+    std::unique_ptr<TForm> newForm();
+};
+
+std::unique_ptr<TForm> tst_ToolkitLanguage::newForm()
+{
+    auto form = std::make_unique<TForm>(nullptr);
+    form->SetBounds(100, 100, 300, 200);
+    return form;
+}
+
+void tst_ToolkitLanguage::standardMenusFollowTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("edit");
+    QTest::addColumn<QStringList>("scrollBar");
+
+    const QStringList editEn{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+    const QStringList editRu{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                             "В&ставить", "Удалить", "Выделить всё"};
+    const QStringList barEn{"Scroll here", "Left edge", "Right edge", "Page left", "Page right",
+                            "Scroll left", "Scroll right"};
+    const QStringList barRu{"Прокрутить сюда", "К левой границе", "К правой границе", "На страницу влево",
+                            "На страницу вправо", "Прокрутить влево", "Прокрутить вправо"};
+
+    QTest::newRow("Russian") << QStringList{"ru"} << editRu << barRu;
+    QTest::newRow("English after Russian") << QStringList{"ru", "en"} << editEn << barEn;
+    QTest::newRow("Russian again") << QStringList{"ru", "en", "ru"} << editRu << barRu;
+    QTest::newRow("Russian twice") << QStringList{"ru", "ru"} << editRu << barRu;
+    QTest::newRow("English alone") << QStringList{"en"} << editEn << barEn;
+}
+
+void tst_ToolkitLanguage::standardMenusFollowTheLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, edit);
+    QFETCH(QStringList, scrollBar);
+
+    auto form = newForm();
+    auto *field = place<TEdit>(form.get(), 10, 10, 120, 21);
+    auto *bar = place<TScrollBar>(form.get(), 10, 50, 200, 17);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form->Handle()));
+
+    for (const QString &language : languages)
+        QVERIFY(SetToolkitLanguage(language));
+    QCOMPARE(contextMenuEntries(field->Handle()), edit);
+    QCOMPARE(contextMenuEntries(bar->Handle()), scrollBar);
+    QVERIFY(SetToolkitLanguage("en"));
+}
+
+void tst_ToolkitLanguage::missingCatalogueLeavesQtsOwnTexts()
+{
+    auto form = newForm();
+    auto *field = place<TEdit>(form.get(), 10, 10, 120, 21);
+    field->SetText("kept");
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form->Handle()));
+
+    QVERIFY(SetToolkitLanguage("ru"));
+    const QString nowhere = QDir(QDir::tempPath()).filePath("no-such-translations-folder");
+    QVERIFY(!SetToolkitLanguage("ru", nowhere));
+    const QStringList entries = contextMenuEntries(field->Handle());
+    QVERIFY(!entries.isEmpty());
+    QCOMPARE(entries.first(), QString("&Undo"));
+    QCOMPARE(field->Text(), QString("kept"));
+    QVERIFY(SetToolkitLanguage("en"));
+}
+
+QTEST_MAIN(tst_ToolkitLanguage)
+
+#include "tst_toolkit_language.moc"
