@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-TImage::TImage(TComponent *owner) : TGraphicControl(owner)
+TImage::TImage(TComponent *owner) : TGraphicControl(owner, QAccessible::Graphic)
 {
     m_picture.OnChange = [this] { PictureChanged(); };
 }

@@ -8,7 +8,7 @@
 
 namespace toolkit {
 
-TLabel::TLabel(TComponent *owner) : TGraphicControl(owner) {}
+TLabel::TLabel(TComponent *owner) : TGraphicControl(owner, QAccessible::StaticText) {}
 
 void TLabel::SetAutoSize(bool autoSize)
 {
@@ -18,7 +18,8 @@ void TLabel::SetAutoSize(bool autoSize)
 
 void TLabel::CaptionChanged()
 {
-    Handle()->setAccessibleName(Caption());
+    // The blanks that place a caption are not read out.
+    Handle()->setAccessibleName(Caption().trimmed());
     AdjustSize();
     Invalidate();
 }
