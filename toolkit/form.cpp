@@ -4,6 +4,7 @@
 #include "toolkit/mouse_forwarder.h"
 #include "toolkit/popup_menu.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -32,6 +33,19 @@ protected:
 private:
     TForm *m_form;
 };
+
+namespace {
+
+// A screen reader announces a window by its frame; a plain widget would be a
+// "filler" to it. The name is the window's caption, as for any window.
+QAccessibleInterface *formAccessible(const QString &, QObject *object)
+{
+    if (auto *window = dynamic_cast<FormWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 // The client content: paints the window's colour, holds every control's
 // widget and receives the mouse wherever no windowed control lies.
@@ -66,6 +80,7 @@ private:
 
 TForm::TForm(TComponent *owner) : TWinControl(owner)
 {
+    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(formAccessible), true);
     auto *window = new FormWindow(this);
     m_scrollArea = new QScrollArea(window);
     m_scrollArea->setFrameShape(QFrame::NoFrame);

@@ -46,6 +46,7 @@ private slots:
     void hiddenControlIsNotShowing();
     void pictureCarriesItsDescription();
     void labelNameFollowsItsCaption();
+    void windowIsAFrameNamedByItsCaption();
 
 private:
     std::unique_ptr<TForm> shownForm();
@@ -163,6 +164,16 @@ void tst_Accessibility::labelNameFollowsItsCaption()
     QCOMPARE(face->text(QAccessible::Name), QString("Арифметическая прогрессия."));
     label->SetCaption("  Arithmetical progression ");
     QCOMPARE(face->text(QAccessible::Name), QString("Arithmetical progression"));
+}
+
+void tst_Accessibility::windowIsAFrameNamedByItsCaption()
+{
+    auto form = shownForm();
+    form->SetCaption("zelvar (guide to mathematics)");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(form->Handle());
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), QString("zelvar (guide to mathematics)"));
 }
 
 QTEST_MAIN(tst_Accessibility)
