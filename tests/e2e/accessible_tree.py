@@ -1,0 +1,41 @@
+"""Prints what a screen reader reads of a program's windows through AT-SPI.
+
+    accessible_tree.py NAME
+
+One line for each accessible object of the application named NAME, in tree
+order: role|name|showing or hidden|description. Exits 3 while no such
+application is on the bus, so that a caller can wait for it.
+"""
+
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+import pyatspi  # noqa: E402
+
+
+def lines(node):
+    showing = node.getState().contains(pyatspi.STATE_SHOWING)
+    fields = [node.getRoleName(), node.name, "showing" if showing else "hidden", node.description]
+    yield "|".join(field.replace("\n", " ") for field in fields)
+    for child in node:
+        if child is not None:
+            yield from lines(child)
+
+
+def main():
+    # Each call answers within this or fails, so a stuck bus cannot hang the test.
+    Atspi.set_timeout(3000, 10000)
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == sys.argv[1] and app.childCount > 0:
+            for line in lines(app):
+                print(line)
+            return 0
+    return 3
+
+
+if __name__ == "__main__":
+    sys.exit(main())
