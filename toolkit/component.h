@@ -29,6 +29,8 @@ public:
     std::int32_t Tag() const { return m_tag; }
     void SetTag(std::int32_t tag) { m_tag = tag; }
 
+    // The component that destroys this one, or nullptr.
+    TComponent *Owner() const { return m_owner; }
     TComponent *FindComponent(const QString &name) const;
 
 protected:

@@ -1,10 +1,44 @@
 #include "toolkit/popup_menu.h"
 
+#include "toolkit/form.h"
+
+#include <QAction>
 #include <QMenu>
 
 namespace toolkit {
+namespace {
+
+TForm *owningForm(const TComponent *component)
+{
+    for (TComponent *owner = component->Owner(); owner; owner = owner->Owner()) {
+        if (auto *form = dynamic_cast<TForm *>(owner))
+            return form;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner) {}
+
+TMenuItem::~TMenuItem() = default;
+
+void TMenuItem::SetShortCut(const QKeySequence &shortCut)
+{
+    m_shortCut = shortCut;
+    m_shortCutAction.reset();
+    TForm *form = owningForm(this);
+    if (shortCut.isEmpty() || !form)
+        return;
+    m_shortCutAction = std::make_unique<QAction>();
+    m_shortCutAction->setShortcut(shortCut);
+    m_shortCutAction->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(m_shortCutAction.get(), &QAction::triggered, m_shortCutAction.get(), [this] {
+        if (m_enabled)
+            Click();
+    });
+    form->Handle()->addAction(m_shortCutAction.get());
+}
 
 void TMenuItem::Click()
 {
@@ -32,6 +66,9 @@ void TPopupMenu::Popup(QPoint screenPos)
     for (TMenuItem *item : m_items) {
         QAction *action = m_menu->addAction(item->Caption());
         action->setEnabled(item->Enabled());
+        // Shown beside the caption; while the menu is open it is the menu's
+        // own key, and the window's is not active.
+        action->setShortcut(item->ShortCut());
         QObject::connect(action, &QAction::triggered, action, [item] { item->Click(); });
     }
     m_menu->popup(screenPos);

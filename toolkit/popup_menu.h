@@ -5,10 +5,12 @@
 #include "toolkit/component.h"
 #include "toolkit/types.h"
 
+#include <QKeySequence>
 #include <QPoint>
 #include <memory>
 #include <vector>
 
+class QAction;
 class QMenu;
 
 namespace toolkit {
@@ -16,11 +18,17 @@ namespace toolkit {
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent *owner);
+    ~TMenuItem() override;
 
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption) { m_caption = caption; }
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // A key that clicks the item, while it is enabled, anywhere in the window
+    // of the form that owns its menu, and that the menu shows beside the
+    // caption. Empty for none.
+    QKeySequence ShortCut() const { return m_shortCut; }
+    void SetShortCut(const QKeySequence &shortCut);
     void Click();
 
     TNotifyEvent OnClick;
@@ -28,6 +36,9 @@ public:
 private:
     QString m_caption;
     bool m_enabled = true;
+    QKeySequence m_shortCut;
+    // The shortcut's action on the owning form's window.
+    std::unique_ptr<QAction> m_shortCutAction;
 };
 
 class TPopupMenu : public TComponent {

@@ -1,0 +1,155 @@
+// A menu item's shortcut: shown beside its caption in the open menu, and a
+// click of the item from anywhere in the window, without taking the keys
+// the window's controls use themselves.
+
+#include "form_fixture.h"
+
+#include "toolkit/clipboard.h"
+#include "toolkit/edit.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/popup_menu.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+using namespace toolkit;
+using toolkit_test::place;
+
+class tst_PopupMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menuShowsTheShortCutBesideTheCaption();
+    void shortCutClicksTheItemInTheWindow_data();
+    void shortCutClicksTheItemInTheWindow();
+    void editFieldKeepsItsOwnCopy();
+    void shortCutCanBeChangedAndRemoved();
+
+private:
+    void pressInWindow(const QKeySequence &keys);
+
+    std::unique_ptr<TForm> m_form;
+    TEdit *m_edit = nullptr;
+    TImage *m_image = nullptr;
+    TPopupMenu *m_menu = nullptr;
+    TMenuItem *m_copy = nullptr;
+    TMenuItem *m_other = nullptr;
+    int m_copyClicks = 0;
+    int m_otherClicks = 0;
+};
+
+void tst_PopupMenu::init()
+{
+    m_form = std::make_unique<TForm>(nullptr);
+    m_form->SetBounds(100, 100, 300, 200);
+    m_edit = place<TEdit>(m_form.get(), 10, 10, 120, 21);
+    m_image = place<TImage>(m_form.get(), 10, 50, 100, 60);
+    m_menu = new TPopupMenu(m_form.get());
+    m_copy = m_menu->Add("Копировать формулу");
+    m_other = m_menu->Add("Копировать как LaTeX");
+    m_copyClicks = m_otherClicks = 0;
+    m_copy->OnClick = [this](TObject *) { ++m_copyClicks; };
+    m_other->OnClick = [this](TObject *) { ++m_otherClicks; };
+    m_copy->SetShortCut(QKeySequence("Ctrl+Shift+C"));
+    m_image->SetPopupMenu(m_menu);
+    m_form->Show();
+    m_form->Handle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->Handle()));
+}
+
+void tst_PopupMenu::cleanup()
+{
+    m_form.reset();
+}
+
+void tst_PopupMenu::pressInWindow(const QKeySequence &keys)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form->Handle();
+    QTest::keySequence(target, keys);
+}
+
+void tst_PopupMenu::menuShowsTheShortCutBesideTheCaption()
+{
+    m_menu->Popup(m_form->Handle()->mapToGlobal(QPoint(20, 60)));
+    QMenu *menu = m_menu->OpenMenu();
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QString("Копировать формулу"));
+    QCOMPARE(actions[0]->shortcut(), QKeySequence("Ctrl+Shift+C"));
+    QVERIFY(actions[1]->shortcut().isEmpty());
+    menu->close();
+}
+
+void tst_PopupMenu::shortCutClicksTheItemInTheWindow_data()
+{
+    QTest::addColumn<bool>("focusInEdit");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("no focus, enabled") << false << true << 1;
+    QTest::newRow("edit field focused, enabled") << true << true << 1;
+    QTest::newRow("disabled item") << false << false << 0;
+    QTest::newRow("edit field focused, disabled item") << true << false << 0;
+}
+
+void tst_PopupMenu::shortCutClicksTheItemInTheWindow()
+{
+    QFETCH(bool, focusInEdit);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+
+    if (focusInEdit) {
+        m_edit->Handle()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_edit->Handle());
+    }
+    m_copy->SetEnabled(enabled);
+    pressInWindow(QKeySequence("Ctrl+Shift+C"));
+    QCOMPARE(m_copyClicks, clicks);
+    QCOMPARE(m_otherClicks, 0);
+}
+
+void tst_PopupMenu::editFieldKeepsItsOwnCopy()
+{
+    m_edit->SetText("12345");
+    auto *line = qobject_cast<QLineEdit *>(m_edit->Handle());
+    QVERIFY(line);
+    line->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), m_edit->Handle());
+    line->setSelection(1, 3);
+    Clipboard()->SetAsText("before");
+    m_copy->SetShortCut(QKeySequence("Ctrl+C")); // even the edit field's own key
+    pressInWindow(QKeySequence(QKeySequence::Copy));
+    QCOMPARE(Clipboard()->AsText(), QString("234"));
+    QCOMPARE(m_copyClicks, 0);
+}
+
+void tst_PopupMenu::shortCutCanBeChangedAndRemoved()
+{
+    m_copy->SetShortCut(QKeySequence("Ctrl+Shift+F"));
+    pressInWindow(QKeySequence("Ctrl+Shift+C"));
+    QCOMPARE(m_copyClicks, 0);
+    pressInWindow(QKeySequence("Ctrl+Shift+F"));
+    QCOMPARE(m_copyClicks, 1);
+
+    m_copy->SetShortCut(QKeySequence());
+    pressInWindow(QKeySequence("Ctrl+Shift+F"));
+    QCOMPARE(m_copyClicks, 1);
+    m_menu->Popup(m_form->Handle()->mapToGlobal(QPoint(20, 60)));
+    QMenu *menu = m_menu->OpenMenu();
+    QVERIFY(menu);
+    QVERIFY(menu->actions()[0]->shortcut().isEmpty());
+    menu->close();
+}
+
+QTEST_MAIN(tst_PopupMenu)
+
+#include "tst_popup_menu.moc"
