@@ -1,6 +1,7 @@
 // Qt's own menus in the toolkit's language: the edit field's standard menu
 // and the scroll bar's, opened by a right click as a person opens them.
 
+#include "context_menu.h"
 #include "form_fixture.h"
 
 #include "toolkit/edit.h"
@@ -8,62 +9,13 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_language.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 using namespace toolkit;
+using toolkit_test::contextMenuEntries;
 using toolkit_test::place;
-
-namespace {
-
-// The entries of a menu, separators left out, without their key hints: the
-// keys are the desktop theme's, not the language's.
-QStringList entriesOf(const QMenu *menu)
-{
-    QStringList entries;
-    for (const QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            entries << action->text().section(QLatin1Char('\t'), 0, 0);
-    }
-    return entries;
-}
-
-void rightClick(QWidget *widget)
-{
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
-}
-
-// The entries of the menu a right click on the widget opens. The scroll bar's
-// menu runs its own event loop until closed, so it is read and closed from
-// within that loop.
-QStringList contextMenuEntries(QWidget *widget)
-{
-    QStringList entries;
-    bool read = false;
-    auto readAndClose = [&] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            entries = entriesOf(menu);
-            read = true;
-            menu->close();
-        }
-    };
-    QTimer::singleShot(0, widget, readAndClose);
-    rightClick(widget);
-    if (!read)
-        readAndClose(); // a menu that popped up without a loop of its own
-    QCoreApplication::processEvents();
-    return entries;
-}
-
-} // namespace
 
 class tst_ToolkitLanguage : public QObject {
     Q_OBJECT

@@ -1,0 +1,59 @@
+#pragma once
+// Reads the menu a right click opens, as a person sees it: Qt's own standard
+// menus of edit fields and scroll bars included.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace toolkit_test {
+
+// The entries of a menu, separators left out, without their key hints: the
+// keys are the desktop theme's, not the language's.
+inline QStringList entriesOf(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    return entries;
+}
+
+inline void rightClick(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+// The entries of the menu a right click on the widget opens. The scroll bar's
+// menu runs its own event loop until closed, so it is read and closed from
+// within that loop.
+inline QStringList contextMenuEntries(QWidget *widget)
+{
+    QStringList entries;
+    bool read = false;
+    auto readAndClose = [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            entries = entriesOf(menu);
+            read = true;
+            menu->close();
+        }
+    };
+    // A timer of this call's own, so that it cannot fire once the call is over.
+    QTimer inLoop;
+    inLoop.setSingleShot(true);
+    QObject::connect(&inLoop, &QTimer::timeout, readAndClose);
+    inLoop.start(0);
+    rightClick(widget);
+    if (!read)
+        readAndClose(); // a menu that popped up without a loop of its own
+    return entries;
+}
+
+} // namespace toolkit_test
