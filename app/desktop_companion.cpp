@@ -5,6 +5,7 @@
 #include "formula/formula_text.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
+#include "toolkit/toolkit_language.h"
 
 namespace {
 const QString companionName = QStringLiteral("DesktopCompanion");
@@ -15,13 +16,16 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
 {
     SetName(companionName);
     NameControls();
+    // The language switch's handlers keep it so from then on.
+    toolkit::SetToolkitLanguage(m_form->RadioButton1->Checked() ? QStringLiteral("en") : QStringLiteral("ru"));
 
-    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) {
-        toolkit::Clipboard()->SetAsText(m_formulaText);
-    };
-    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) {
-        toolkit::Clipboard()->SetAsText(m_formulaLatex);
-    };
+    toolkit::TMenuItem *copyText = m_formulaMenu->Add(QString());
+    copyText->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaText); };
+    // Nothing to copy before the first formula.
+    copyText->SetEnabled(false);
+    copyText->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaLatex); };
+    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_reducedFormulaText); };
     m_formulaMenu->OnPopup = [this](toolkit::TObject *) { FormulaMenuPopup(); };
 }
 
@@ -49,10 +53,21 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
         formula::formulaPlainText(solution.termCount, solution.numerators, solution.denominator));
     m_formulaLatex =
         QString::fromStdString(formula::formulaLatex(solution.termCount, solution.numerators, solution.denominator));
+    m_reducedFormulaText = QString::fromStdString(
+        formula::reducedFormulaPlainText(solution.termCount, solution.numerators, solution.denominator));
     m_form->Image3->SetAccessibleDescription(m_formulaText);
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
+    m_formulaMenu->Items()[0]->SetEnabled(true);
+}
+
+void DesktopCompanion::CopyShown(const QString &text) const
+{
+    // The key works anywhere in the window; once a topic button or a new
+    // order has hidden the formula area, there is no formula on display.
+    if (m_form->Image3->Visible())
+        toolkit::Clipboard()->SetAsText(text);
 }
 
 void DesktopCompanion::FormulaMenuPopup()
@@ -61,4 +76,6 @@ void DesktopCompanion::FormulaMenuPopup()
     const auto &items = m_formulaMenu->Items();
     items[0]->SetCaption(english ? QStringLiteral("Copy formula") : QStringLiteral("Копировать формулу"));
     items[1]->SetCaption(english ? QStringLiteral("Copy as LaTeX") : QStringLiteral("Копировать как LaTeX"));
+    items[2]->SetCaption(english ? QStringLiteral("Copy reduced formula")
+                                 : QStringLiteral("Копировать сокращённую формулу"));
 }

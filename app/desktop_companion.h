@@ -1,10 +1,12 @@
 #pragma once
 // DesktopCompanion: what the Linux desktop adds to the handbook window beside
 // its stored components. It names the controls for assistive technologies,
-// keeps the formula on display as text (read out from the formula area), and
-// gives the formula area a context menu that copies it. The window owns it
-// and creates it after its stored components; the window's handlers tell it
-// of each drawn formula.
+// puts Qt's own texts in the window's language from the start, keeps the
+// formula on display as text (read out from the formula area), and gives the
+// formula area a context menu that copies it, as drawn, as LaTeX or in lowest
+// terms; the first entry also has a key, for keyboard users, since the area
+// takes no focus. The window owns it and creates it after its stored
+// components; the window's handlers tell it of each drawn formula.
 
 #include "formula/solver.h"
 #include "toolkit/component.h"
@@ -27,17 +29,22 @@ public:
     // A solve has drawn this formula into the formula area.
     void FormulaDrawn(const formula::Solution &solution);
 
-    // The formula on display as plain text and as LaTeX, empty before the first solve.
+    // The formula on display as plain text, as LaTeX and in lowest terms,
+    // empty before the first solve.
     const QString &FormulaText() const { return m_formulaText; }
     const QString &FormulaLatex() const { return m_formulaLatex; }
+    const QString &ReducedFormulaText() const { return m_reducedFormulaText; }
     toolkit::TPopupMenu *FormulaMenu() const { return m_formulaMenu; }
 
 private:
     void NameControls();
     void FormulaMenuPopup();
+    // Puts a text on the clipboard while a formula is on display.
+    void CopyShown(const QString &text) const;
 
     TForm1 *m_form;
     QString m_formulaText;
     QString m_formulaLatex;
+    QString m_reducedFormulaText;
     toolkit::TPopupMenu *m_formulaMenu;
 };

@@ -1,7 +1,10 @@
 // The language switch: "En" and "Ru" set the title, the four buttons and the
-// window's caption; every other text stays as stored.
+// window's caption; every other text of the window stays as stored. Qt's own
+// texts (the standard menus of the edit fields and the scroll bar) follow.
 
 #include "app/form1.h"
+
+#include "toolkit/toolkit_language.h"
 
 void TForm1::RadioButton1Click(TObject *)
 {
@@ -11,6 +14,7 @@ void TForm1::RadioButton1Click(TObject *)
     Button3->SetCaption(QStringLiteral("For specialist"));
     Button4->SetCaption(QStringLiteral("start"));
     SetCaption(QStringLiteral("zelvar (guide to mathematics)"));
+    toolkit::SetToolkitLanguage(QStringLiteral("en"));
 }
 
 void TForm1::RadioButton2Click(TObject *)
@@ -21,4 +25,5 @@ void TForm1::RadioButton2Click(TObject *)
     Button3->SetCaption(QStringLiteral("Для продвинутых"));
     Button4->SetCaption(QStringLiteral("пуск"));
     SetCaption(QString::fromUtf16(StoredCaption));
+    toolkit::SetToolkitLanguage(QStringLiteral("ru"));
 }

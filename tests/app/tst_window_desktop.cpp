@@ -1,5 +1,5 @@
 // The window on a desktop: accessible names, the formula read out as text,
-// copying it from the formula area's context menu, and high-density screens.
+// copying it from the formula area's context menu or with its key.
 
 #include "window_fixture.h"
 
@@ -44,6 +44,13 @@ class tst_WindowDesktop : public QObject {
         if (menu)
             (void)QTest::qWaitForWindowExposed(menu);
         return menu;
+    }
+
+    // Presses keys where the focus is, as a person at the keyboard does.
+    void press(const QKeySequence &keys)
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keySequence(focus ? focus : m_form->Handle(), keys);
     }
 
     QString copyWith(int item)
@@ -131,6 +138,7 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Copy formula"));
         QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Copy as LaTeX"));
+        QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Copy reduced formula"));
         menu->close();
 
         f->Memo1->SetTag(3);
@@ -147,8 +155,75 @@ private slots:
         solve("1", {"1", "3"});
         QMenu *menu = openFormulaMenu();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().size(), 3);
         menu->close();
+    }
+
+    void copyReducedFormula_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("sums");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QString>("highestPower"); // N_k as drawn
+        QTest::addColumn<QString>("reduced");
+        QTest::newRow("sums of cubes") << "4" << QStringList{"1", "9", "36", "100", "225"}
+                                       << "(72n^2 + 144n^3 + 72n^4) / 288"
+                                       << "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}" << "72"
+                                       << "(n^2 + 2n^3 + n^4) / 4";
+        QTest::newRow("the naturals at order 7") << "7" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+                                                 << "(125411328000n) / 125411328000"
+                                                 << "\\frac{125411328000n}{125411328000}" << "0" << "n";
+        QTest::newRow("in lowest terms already") << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2"
+                                                 << "\\frac{4 - 7n + 5n^{2}}{2}" << "5" << "(4 - 7n + 5n^2) / 2";
+    }
+    void copyReducedFormula()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, sums);
+        QFETCH(QString, text);
+        QFETCH(QString, latex);
+        QFETCH(QString, highestPower);
+        QFETCH(QString, reduced);
+        solve(order, sums);
+        QMenu *menu = openFormulaMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Копировать сокращённую формулу"));
+        menu->close();
+        QCOMPARE(copyWith(2), reduced);
+        // Only that entry reduces: the drawn formula, the others and the description stay as solved.
+        QCOMPARE(copyWith(0), text);
+        QCOMPARE(copyWith(1), latex);
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
+        QCOMPARE(QString::fromStdString(FormulaNumerators[order.toInt()].get_str()), highestPower);
+    }
+
+    void keyCopiesTheFormulaOnDisplay()
+    {
+        const QKeySequence copyKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        toolkit::Clipboard()->SetAsText("before");
+        press(copyKey);
+        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before")); // no formula yet
+
+        solve("2", {"1", "5", "14"});
+        QMenu *menu = openFormulaMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().at(0)->shortcut(), copyKey);
+        menu->close();
+
+        m_form->Edit3->Handle()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_form->Edit3->Handle());
+        static_cast<QLineEdit *>(m_form->Edit3->Handle())->selectAll();
+        press(QKeySequence::Copy);
+        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("14")); // the field's own copy
+        press(copyKey);
+        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("(4 - 7n + 5n^2) / 2"));
+        QCOMPARE(m_form->Edit3->Text(), QStringLiteral("14"));
+
+        toolkit::Clipboard()->SetAsText("before");
+        click(m_form->Button1); // the formula area is hidden with the solver view
+        press(copyKey);
+        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before"));
     }
 };
 

@@ -1,6 +1,10 @@
-// The language switch: "En" and "Ru" set six texts; everything else stays.
+// The language switch: "En" and "Ru" set six texts; everything else of the
+// window stays. Qt's own menus follow.
 
+#include "context_menu.h"
 #include "window_fixture.h"
+
+#include "toolkit/toolkit_language.h"
 
 #include <QPushButton>
 
@@ -102,6 +106,25 @@ private slots:
         QCOMPARE(f->Label1->Left(), 40);
         QCOMPARE(f->RadioButton1->Caption(), QStringLiteral("En"));
         QCOMPARE(f->RadioButton2->Caption(), QStringLiteral("Ru"));
+    }
+
+    void standardEditMenuFollowsTheLanguage()
+    {
+        // Whatever an earlier window left, a new one starts in its own language.
+        m_form.reset();
+        toolkit::SetToolkitLanguage(QStringLiteral("en"));
+        m_form = makeWindow();
+        TForm1 *f = m_form.get();
+        click(f->Button3);
+        const QStringList russianMenu{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                      "В&ставить", "Удалить", "Выделить всё"};
+        const QStringList englishMenu{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+        QCOMPARE(toolkit_test::contextMenuEntries(f->Edit1->Handle()), russianMenu);
+        clickRadio(f->RadioButton1);
+        QCOMPARE(toolkit_test::contextMenuEntries(f->Edit1->Handle()), englishMenu);
+        clickRadio(f->RadioButton2);
+        QCOMPARE(toolkit_test::contextMenuEntries(f->Edit1->Handle()), russianMenu);
+        QCOMPARE(textsOf(f), russian);
     }
 
     void hiddenButton4TakesItsCaption()
