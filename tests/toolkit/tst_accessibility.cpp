@@ -54,8 +54,7 @@ private:
 
 std::unique_ptr<TForm> tst_Accessibility::shownForm()
 {
-    auto form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(100, 100, 300, 200);
+    auto form = toolkit_test::newForm();
     form->Show();
     return form;
 }

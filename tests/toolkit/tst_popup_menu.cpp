@@ -48,8 +48,7 @@ private:
 
 void tst_PopupMenu::init()
 {
-    m_form = std::make_unique<TForm>(nullptr);
-    m_form->SetBounds(100, 100, 300, 200);
+    m_form = toolkit_test::newForm();
     m_edit = place<TEdit>(m_form.get(), 10, 10, 120, 21);
     m_image = place<TImage>(m_form.get(), 10, 50, 100, 60);
     m_menu = new TPopupMenu(m_form.get());
@@ -60,9 +59,7 @@ void tst_PopupMenu::init()
     m_other->OnClick = [this](TObject *) { ++m_otherClicks; };
     m_copy->SetShortCut(QKeySequence("Ctrl+Shift+C"));
     m_image->SetPopupMenu(m_menu);
-    m_form->Show();
-    m_form->Handle()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form->Handle()));
+    toolkit_test::showAndActivate(m_form.get());
 }
 
 void tst_PopupMenu::cleanup()

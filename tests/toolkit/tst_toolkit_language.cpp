@@ -15,6 +15,7 @@
 
 using namespace toolkit;
 using toolkit_test::contextMenuEntries;
+using toolkit_test::newForm;
 using toolkit_test::place;
 
 class tst_ToolkitLanguage : public QObject {
@@ -24,17 +25,7 @@ private slots:
     void standardMenusFollowTheLanguage_data();
     void standardMenusFollowTheLanguage();
     void missingCatalogueLeavesQtsOwnTexts();
-
-private:
-    std::unique_ptr<TForm> newForm();
 };
-
-std::unique_ptr<TForm> tst_ToolkitLanguage::newForm()
-{
-    auto form = std::make_unique<TForm>(nullptr);
-    form->SetBounds(100, 100, 300, 200);
-    return form;
-}
 
 void tst_ToolkitLanguage::standardMenusFollowTheLanguage_data()
 {
