@@ -18,8 +18,8 @@ SCENARIO=wayland
 mkdir -p "$SHOTS"
 rm -f "$SHOTS/$SCENARIO"-*
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/places.sh"
 
-TITLE_RU="zelvar (справочник по математике для инженеров)"
 TRACE=""
 
 # Weston starts helper clients of its own (the panel, the on-screen
