@@ -12,9 +12,13 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 
+#include <array>
 #include <cstring>
+#include <future>
 #include <optional>
 
 using namespace toolkit;
@@ -119,11 +123,31 @@ std::unique_ptr<TJPEGImage> loadPicture(const char *path)
 
 // The title bar's icon in both of its renderings, so that a dense screen
 // is given the one at twice the pixels.
-QIcon windowIcon()
+// A PNG of the resources, read by Qt's own decoder. A reader that may guess
+// the format loads every image plugin installed to ask each one first.
+QImage readPng(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// The window icon's two renderings, decoded beside the building of the
+// components: decoding them takes about as long as building a third of the
+// window, and nothing else needs them until the window is shown.
+std::future<std::array<QImage, 2>> decodeWindowIcon()
+{
+    return std::async(std::launch::async, [] {
+        return std::array<QImage, 2>{readPng(QStringLiteral(":/window_icon.png")),
+                                     readPng(QStringLiteral(":/window_icon@2x.png"))};
+    });
+}
+
+QIcon windowIcon(std::future<std::array<QImage, 2>> &decoded)
 {
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon.png")));
-    icon.addPixmap(QPixmap(QStringLiteral(":/window_icon@2x.png")));
+    for (QImage &rendering : decoded.get())
+        icon.addPixmap(QPixmap::fromImage(std::move(rendering)));
     return icon;
 }
 
@@ -190,11 +214,12 @@ void TForm1::CreateComponents()
     SetCaption(QString::fromUtf16(StoredCaption));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
-    SetIcon(windowIcon());
+    auto icon = decodeWindowIcon();
     SetBounds(217, 126, 702, 498);
 
     for (const ComponentRow &row : components)
         createComponent(this, row)->SetName(QString::fromLatin1(row.name));
+    SetIcon(windowIcon(icon));
 }
 
 void TForm1::BindEvents()
