@@ -121,8 +121,6 @@ std::unique_ptr<TJPEGImage> loadPicture(const char *path)
     return picture;
 }
 
-// The title bar's icon in both of its renderings, so that a dense screen
-// is given the one at twice the pixels.
 // A PNG of the resources, read by Qt's own decoder. A reader that may guess
 // the format loads every image plugin installed to ask each one first.
 QImage readPng(const QString &path)
@@ -132,9 +130,10 @@ QImage readPng(const QString &path)
     return reader.read();
 }
 
-// The window icon's two renderings, decoded beside the building of the
-// components: decoding them takes about as long as building a third of the
-// window, and nothing else needs them until the window is shown.
+// The title bar's icon in both of its renderings, so that a dense screen is
+// given the one at twice the pixels. They are decoded beside the building of
+// the components: decoding them takes about as long as building a third of
+// the window, and nothing needs them until the window is shown.
 std::future<std::array<QImage, 2>> decodeWindowIcon()
 {
     return std::async(std::launch::async, [] {

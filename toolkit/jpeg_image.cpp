@@ -1,10 +1,12 @@
 #include "toolkit/jpeg_image.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <optional>
 #include <utility>
 
 namespace toolkit {
@@ -54,6 +56,20 @@ bool readSize(const QByteArray &data, QSize &size)
     size = QSize(int(info.output_width), int(info.output_height));
     jpeg_destroy_decompress(&info);
     return true;
+}
+
+// A file's data. A picture built into the program is not copied: its bytes
+// stay where the program holds them, and only those that are decoded are
+// ever read.
+std::optional<QByteArray> fileData(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 // Where the rendering at twice the pixels of the file at `path` lies.
@@ -173,12 +189,12 @@ const QImage &TJPEGImage::ImageRows(int rows) const
 
 bool TJPEGImage::LoadFromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> data = fileData(path);
+    if (!data) {
         LoadFromData(QByteArray());
         return false;
     }
-    if (!LoadFromData(file.readAll()))
+    if (!LoadFromData(*data))
         return false;
     const QString dense = highDensityPath(path);
     if (QFile::exists(dense))
@@ -208,9 +224,8 @@ bool TJPEGImage::TakeHighDensity(const QByteArray &data) const
 const TJPEGImage *TJPEGImage::HighDensity() const
 {
     if (!m_highDensityPath.isEmpty()) {
-        QFile file(std::exchange(m_highDensityPath, QString()));
-        if (file.open(QIODevice::ReadOnly))
-            TakeHighDensity(file.readAll());
+        if (const std::optional<QByteArray> data = fileData(std::exchange(m_highDensityPath, QString())))
+            TakeHighDensity(*data);
     }
     return m_highDensity.get();
 }
