@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include "toolkit/form.h"
+#include "toolkit/types.h"
 
 #include <QApplication>
 
@@ -50,6 +51,9 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
         m_argv[m_argc++] = argv[0];
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     fonts.join();
+    // Controls are made in the layer's default font, as their parents will
+    // give them, so that none lays out its first text in another face.
+    QApplication::setFont(toQFont(TFont{}));
     if (probeConnection) {
         xcb_disconnect(probeConnection);
         probeConnection = nullptr;
