@@ -3,6 +3,8 @@
 
 #include "formula/solver.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -42,10 +44,13 @@ private:
     std::mt19937_64 m_engine;
 };
 
+// The seed of a test's random inputs, from ZELVAR_TEST_SEED or fresh; it is
+// printed, so that a failing run can be repeated.
 inline std::uint64_t testSeed()
 {
-    if (const char *fixed = std::getenv("ZELVAR_TEST_SEED"))
-        return std::strtoull(fixed, nullptr, 10);
-    return std::random_device{}();
+    const char *fixed = std::getenv("ZELVAR_TEST_SEED");
+    const std::uint64_t seed = fixed ? std::strtoull(fixed, nullptr, 10) : std::random_device{}();
+    qInfo("random inputs from seed %llu (set ZELVAR_TEST_SEED to repeat)", static_cast<unsigned long long>(seed));
+    return seed;
 }
 

@@ -118,8 +118,6 @@ private:
 void tst_Solver::initTestCase()
 {
     m_seed = testSeed();
-    qInfo("random inputs from seed %llu (set ZELVAR_TEST_SEED to repeat)",
-          static_cast<unsigned long long>(m_seed));
 }
 
 void tst_Solver::powerMatrixHoldsPowersOfThePoints()
