@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DesktopCompanion: what the Linux desktop adds to the handbook window beside
 // its stored components. It names the controls for assistive technologies,

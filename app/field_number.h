@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every number the window reads from an edit field is read this way: the
 // field's text, as the UTF-16 code units it holds, through TextToInteger.

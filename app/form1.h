@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1: the handbook page's one window. Its own data are its 38 components,
 // created from the stored description (form1_description.cpp); each user

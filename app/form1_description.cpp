@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is stored: its own properties and its 38 components in
 // order of creation, each with only what differs from the defaults, and the
 // handlers bound by name. No handler runs while the window is built: every

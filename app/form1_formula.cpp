@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "пуск": solve for the partial-sum formula and draw it into Image3; the
 // scroll bar under it pans the numerator.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's handlers by name, as its stored description binds them. A
 // name is looked up while the program is compiled: a name that no handler of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: "En" and "Ru" set the title, the four buttons and the
 // window's caption; every other text of the window stays as stored. Qt's own
 // texts (the standard menus of the edit fields and the scroll bar) follow.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hover note: Memo1 shows while the pointer rests on Button3 and hides
 // itself after three to four ticks. Its Tag is the note's whole state.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order field: every change of its text resets the topic area and shows
 // the partial-sum fields the order asks for, correcting an order outside
 // 1 ... 9 in the field itself (an empty field stays empty and reads as 0).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic area and its three views: the definition, the finite sums, and
 // the solver. The view is nothing but the visibility of the area's components.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Order 9, the largest: the denominator and all ten numerators, by the exact
 // solver, by eleven exact determinants (determinantm, one for D and one for
 // each numerator), and by the 32-bit wrapping cofactor expansion the exact

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToInteger on texts of 1 Mi characters (bytes or UTF-16 code units) of
 // several shapes. The time per iteration is the time per Mi characters, and
 // items/s the characters per second; texts that stop the reading early show

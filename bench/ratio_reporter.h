@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The console report of Google Benchmark, keeping each benchmark's real time
 // per iteration so that a ratio between two of them, measured in the same

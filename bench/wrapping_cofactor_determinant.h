@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The baseline the exact solver is measured against: recursive cofactor
 // expansion along column 0 in 32-bit arithmetic that wraps on overflow, with

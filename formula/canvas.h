@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface the formula is laid out on. The window's picture
 // implements it over its bitmap; tests implement it with a recorder and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // determinantm: the exact determinant of the top-left size x size block of an
 // IntMatrix. Exact whatever the entries: products of ten 32-bit entries need

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fraction-free (Bareiss) elimination over exact integers, the engine behind
 // determinantm. Every division it makes is exact: each entry stays a minor

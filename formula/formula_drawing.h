@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing of a solved formula into the formula area and the redraw of
 // its numerator when it is panned. These functions only draw; the window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formula in lowest terms, for the reader: the solver's fraction is kept
 // as Cramer's rule gives it, and at high orders its numerators share large

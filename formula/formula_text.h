@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A formula as text, in the same terms as it is drawn: ascending powers, zero
 // terms left out, the first term with its own sign and the later ones joined

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // IntMatrix: a fixed 10 x 10 matrix of 32-bit integers, row after row, of
 // which a matrix of size m uses the top-left m x m block. It holds the power

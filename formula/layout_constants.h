@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the pieces of a drawn formula go in the formula area, in pixels of
 // its picture. Rows 0 ... 32 form the numerator band, which panning blanks

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The partial-sum solver. For an order k and the partial sums S(1) ... S(k + 1)
 // it finds the polynomial of degree at most k through the points (a, S(a)),

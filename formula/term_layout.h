@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The term layout rule: how the numerator of a formula is written onto a
 // canvas, term after term in ascending powers, from a start column s (the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a number from an edit field's text. The reading never fails: every
 // text gives some signed 32-bit value, by these rules:

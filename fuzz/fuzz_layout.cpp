@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula's layout for any numerators, denominators, orders and scroll
 // positions, on a canvas that checks every operation: texts only on the
 // three rows, signs only between terms, the running x never going back, the

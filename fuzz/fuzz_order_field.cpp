@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's order field and "пуск" under arbitrary text. The first line of
 // the input becomes the whole text of the order field, the next lines the
 // texts of the partial-sum fields. After the field's change the order must

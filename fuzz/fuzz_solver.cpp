@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver for any order and any sums: the formula must give back every
 // partial sum exactly, with a positive denominator, and each numerator must
 // be the determinant of the power matrix with its row replaced by the sums.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToInteger, over bytes and over UTF-16 code units, against a second
 // reading written here another way: the text is first cut into its pieces
 // (blanks, sign, prefix, the run of digits), then the run is folded in 64 bits.

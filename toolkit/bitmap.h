@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TBitmap: a picture of its own pixels that the program draws on through its
 // canvas. A new bitmap is white.

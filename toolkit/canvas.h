@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCanvas: drawing on a bitmap with a pen position, a font, an opaque white
 // text background and a black 1-pixel pen. Coordinates are pixels of the

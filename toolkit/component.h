@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TObject and TComponent: the root of the component layer. A component has a
 // name and a Tag, and is owned by another component that destroys it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TControl: a component with a place on its parent window. Graphic controls
 // (labels, pictures) are drawn by their parent and take no input of their own:

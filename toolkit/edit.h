@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEdit: a single-line edit field. Every change of its text, typed, pasted,
 // cut or set by the program, runs OnChange at once, before the change returns;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm: a top-level window. Its client area scrolls as a whole whenever shown
 // controls reach beyond it, paints its graphic controls in order of creation

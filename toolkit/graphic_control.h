@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGraphicControl: a control without input of its own (labels, pictures). Each
 // has a widget of its own that only paints (the mouse passes through it); the

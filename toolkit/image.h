@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TImage: shows its picture at natural size from its top-left corner, cut to
 // its own rectangle; where the picture is smaller, what lies beneath shows

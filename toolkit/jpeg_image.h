@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TJPEGImage: a JPEG picture. Loading reads only its size; the pixels are
 // decoded with libjpeg-turbo straight into the pixel format the screen is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLabel: one line of text. With AutoSize on (the default) it takes the width
 // and height of its caption in its font each time either changes; its left and

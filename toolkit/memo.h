@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMemo: a multi-line edit control with word wrap and no scroll bars; Enter
 // starts a new line and Tab moves the focus on.

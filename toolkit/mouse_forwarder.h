@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Internal: hands the button-less and pressed mouse moves over a windowed
 // control's widgets to the control.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPopupMenu: a context menu a control shows on a right click. OnPopup runs
 // just before it opens, so captions and enabled states can follow the moment.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRadioButton: the radio buttons of one parent form a group; selecting one
 // clears the others. OnClick runs only when a button becomes selected, never

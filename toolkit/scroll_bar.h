@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TScrollBar: a horizontal scroll bar from Min to Max. A change of Position,
 // by the user or by the program, runs OnChange; changing Min or Max does not.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text cell of a stored font: how many rows one line of its text takes and
 // where the baseline lies in them. The face the desktop has decides the widths;

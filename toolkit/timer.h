@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTimer: runs OnTimer every Interval (1000) milliseconds while Enabled (on
 // from its creation), keeping its interval precisely rather than drifting.

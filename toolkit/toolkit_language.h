@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the toolkit's own texts: the standard menus of edit fields
 // and scroll bars, and whatever else Qt writes itself. The program's own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWinControl: a control with a native widget of its own that takes the
 // keyboard focus and receives the mouse over its rectangle. It can hold other

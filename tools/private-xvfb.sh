@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server for tests and benchmarks, sourced by bash scripts:
 #
 #   start_private_xvfb WORK LOG [lone]   starts Xvfb on a display number it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: runs the program and its baseline windows by turns, each
 // built with the start-up probe, and prints the medians of their time to the
 // first frame and of their peak resident memory, and the program's ratios to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's baselines: the least a Qt Widgets program with a
 // window of the handbook window's place and size does before its first frame,
 // empty, or with one label and one button (as built with -DWITH_TEXT), since

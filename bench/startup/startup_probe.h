@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up timing, built only into the start-up benchmark's own windows (the
 // program's window and the baselines): it reports on stderr, as one line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under heavy input, offscreen: pasting huge texts into the order
 // field and a partial-sum field (with the handler, the reading and the
 // repaint that follow), and the redraw of the widest formula on a pan.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles a handler bound by a right name, which must build, and by wrong
 # ones (misspelt, or a handler of the other kind), which must fail the build
 # with the error that names the cause.

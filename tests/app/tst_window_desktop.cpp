@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop: accessible names, the formula read out as text,
 // copying it from the formula area's context menu or with its key.
 

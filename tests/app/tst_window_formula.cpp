@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "пуск" and panning on the real window: the numbers solved, the pixels of
 // the formula area, and the scroll bar driven by the mouse.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At a device pixel ratio of 2 the stored layout scales as one: every
 // position stays in layout pixels, the formula is drawn at the device's
 // resolution, and the pictures and the window icon show their renderings at

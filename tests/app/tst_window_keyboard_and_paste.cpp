@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input the window handles to its end and keeps whole: Enter on a focused
 // button clicks at once, and a long paste is kept and read whole.
 

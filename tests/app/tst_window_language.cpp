@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: "En" and "Ru" set six texts; everything else of the
 // window stays. Qt's own menus follow.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hover note on Button3: shown by a move onto the button, counted down by
 // the timer, re-armed only by a move over bare background.
 

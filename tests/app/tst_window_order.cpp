@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order field: every change of its text, typed or pasted, corrects an
 // order outside 1 ... 9 and shows the partial-sum fields the order needs.
 

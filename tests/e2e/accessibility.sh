@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window as a screen reader reads it: the built program on a D-Bus session
 # bus and an AT-SPI registry of its own, in a private X server, its accessible
 # tree read with pyatspi at start, after a topic button, after a solve and

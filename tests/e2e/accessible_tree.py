@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader reads of a program's windows through AT-SPI.
 
     accessible_tree.py NAME

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a top-level window to close the way a window manager's close button
 // does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. The window
 // must list WM_DELETE_WINDOW among its protocols; a manager would otherwise

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program used as a person uses it: in its own X server, clicked and
 # typed into with xdotool, checked on screenshots at known pixels.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the built program in a private X server as a person
 # would: start Xvfb and the program, click and type with xdotool, take
 # screenshots with ImageMagick and read their pixels. Sourced by e2e.sh.

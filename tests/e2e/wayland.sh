@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a native Wayland client, on a headless Weston of its
 # own: its window is mapped with the desktop entry's id as its application
 # id and the stored caption as its title, it is painted, and closing it as

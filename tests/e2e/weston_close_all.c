@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A Weston module for the real-window tests: on SIGUSR2 it asks every
  * window on the desktop to close, as the close button of its title bar
  * would. Weston on its own offers no way to do that from outside.

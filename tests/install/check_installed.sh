@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks an installed tree as a desktop and a software centre find it: the
 # program, its menu entry, its icon, its AppStream entry and its manual pages
 # in the standard places under ROOT/usr.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a scratch prefix and checks that a desktop finds
 # it there.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zelvar developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source tree, as a user would
 # with dpkg-buildpackage, and checks it without installing it: lintian finds
 # nothing to warn about, its control fields and files are those of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program's picture files as a viewer would, without the
 // program's own decoder: the markers and header fields of a JPEG file, the

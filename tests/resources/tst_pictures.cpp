@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures, icons and manifest, read back the way the program
 // reads them: through the resource system of an executable that links
 // zelvar_resources. A picture that is progressive, greyscale, of another size

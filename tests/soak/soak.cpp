@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random soak of the real window: thousands of clicks, keys,
 // pastes, pans, mouse moves, timer ticks and resizes, drawn at random and
 // sent as real input, with the window's invariants checked after every one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The soak's input events: what a person can do to the window with mouse,
 // keyboard and clipboard, plus the timer's tick and a resize of the window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold after every input event, whatever came before. The
 // observer wraps the window's handlers to learn which of them ran (the

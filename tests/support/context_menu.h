@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the menu a right click opens, as a person sees it: Qt's own standard
 // menus of edit fields and scroll bars included.

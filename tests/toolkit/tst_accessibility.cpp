@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technologies are told of each kind of control: its role,
 // its name, its description and whether it is showing.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on a bitmap, decoding pictures, and showing the rendering of a
 // picture that suits the screen's density.
 

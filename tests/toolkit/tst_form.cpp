@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own work for its controls: painting order, mouse routing,
 // hidden controls, automatic scrolling, first focus and tab order.
 

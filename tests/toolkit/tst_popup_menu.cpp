@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu item's shortcut: shown beside its caption in the open menu, and a
 // click of the item from anywhere in the window, without taking the keys
 // the window's controls use themselves.

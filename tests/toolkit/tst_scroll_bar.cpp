@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scroll bar's keys and wheel: the desktop's directions, one step and one
 // change event each.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own menus in the toolkit's language: the edit field's standard menu
 // and the scroll bar's, opened by a right click as a person opens them.
 
