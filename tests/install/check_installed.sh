@@ -37,7 +37,7 @@ expect 'Comment\[ru\]' 'Арифметическая прогрессия*'
 expect 'StartupWMClass' 'zelvar'
 expect 'Categories' '*Education;*Math;'
 # Every size a desktop asks for, each a PNG of its own size, and the drawing.
-for want in 16 24 32 48 64 128 256; do
+for want in 16 24 32 48 64 128 256 512; do
   icon=$icons/${want}x$want/apps/zelvar.png
   [[ -f $icon ]] || fail "no icon in share/icons/hicolor/${want}x$want/apps/"
   [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "$icon is not a PNG"
@@ -46,7 +46,7 @@ for want in 16 24 32 48 64 128 256; do
 done
 svg=$icons/scalable/apps/zelvar.svg
 [[ -f $svg ]] || fail "no icon in share/icons/hicolor/scalable/apps/"
-grep -q '<svg[^>]* viewBox="0 0 32 32"' "$svg" || fail "scalable icon is not the 32-pixel drawing"
+grep -q '<svg[^>]* viewBox="0 0 128 128"' "$svg" || fail "scalable icon is not the 128-pixel drawing"
 
 # The software centre's view: the entry alone, then with the desktop entry it
 # launches; any warning or error fails.
@@ -59,6 +59,10 @@ clean "$report" || fail "installed tree has warnings: $report"
 xml() { xmllint --xpath "string($1)" "$metainfo"; }
 [[ $(xml /component/id) == "$id" ]] || fail "metainfo's id is $(xml /component/id), not $id"
 [[ $(xml "/component/launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"
+# The software centre shows the icon by its name in the theme, the one the
+# menu shows.
+[[ $(xml "/component/icon[@type='stock']") == zelvar ]] ||
+  fail "metainfo's stock icon is \"$(xml "/component/icon[@type='stock']")\", not the theme's zelvar"
 
 # manual MAN-DIR: the page zelvar(1) there, plain or compressed, must read
 # without a warning from man and give a whatis line; leaves its text in PAGE.

@@ -5,7 +5,9 @@
 // zelvar_resources. A picture that is progressive, greyscale, of another size
 // or density, or not there at all fails here rather than in the window. Each
 // picture comes again at twice the pixels for dense screens, and the program's
-// icon at every size a desktop asks for.
+// icon at every size a desktop asks for: four bars rising as the squares 1, 4,
+// 9 and 16 on a tile, beside the summation sign, fitted to the pixels at 16,
+// 24 and 32.
 
 #include "picture_files.h"
 
@@ -14,15 +16,113 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QXmlStreamReader>
+
+#include <cmath>
 
 using namespace picture_files;
 
 namespace {
 
-QString themeIconPath(int size)
+// The 32-pixel icon is the one the program carries, and is installed as it is.
+QByteArray themeIconData(int size)
 {
-    return QStringLiteral(ZELVAR_ICON_DIR "/zelvar_%1.png").arg(size);
+    if (size == 32)
+        return readResource(QStringLiteral("zelvar.png"));
+    QFile file(QStringLiteral(ZELVAR_ICON_DIR "/zelvar_%1.png").arg(size));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage loadIcon(int size)
+{
+    QImage icon;
+    icon.loadFromData(themeIconData(size), "PNG");
+    return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+void addIconSizes()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// The icon's colours: the tile, the bars (each the bar before it in the
+// darker colour, its own step in the lighter one) and the summation sign.
+const QColor TileFace(0x1c, 0x71, 0xd8);
+const QColor BarStep(0xf6, 0xd3, 0x2d);
+const QColor BarEarlier(0xe5, 0xa5, 0x0a);
+const QColor Sign(0xff, 0xff, 0xff);
+
+// Opaque and near the colour: the inside of a shape, not its blended rim.
+bool isNear(QRgb pixel, const QColor &colour)
+{
+    const int dr = qRed(pixel) - colour.red();
+    const int dg = qGreen(pixel) - colour.green();
+    const int db = qBlue(pixel) - colour.blue();
+    return qAlpha(pixel) == 255 && dr * dr + dg * dg + db * db <= 48 * 48;
+}
+
+bool isBar(QRgb pixel)
+{
+    return isNear(pixel, BarStep) || isNear(pixel, BarEarlier);
+}
+
+struct Bar
+{
+    int left = 0;
+    int right = 0; // inclusive
+    int top = 0;
+    int bottom = 0; // inclusive
+};
+
+// The bars, left to right: runs of columns holding bar pixels, each as high
+// as its fullest column.
+std::vector<Bar> findBars(const QImage &icon)
+{
+    std::vector<Bar> bars;
+    bool inBar = false;
+    for (int x = 0; x < icon.width(); ++x) {
+        int top = icon.height();
+        int bottom = -1;
+        for (int y = 0; y < icon.height(); ++y) {
+            if (isBar(icon.pixel(x, y))) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+        if (bottom < 0) {
+            inBar = false;
+            continue;
+        }
+        if (!inBar)
+            bars.push_back({x, x, top, bottom});
+        Bar &bar = bars.back();
+        bar.right = x;
+        if (bottom - top > bar.bottom - bar.top) {
+            bar.top = top;
+            bar.bottom = bottom;
+        }
+        inBar = true;
+    }
+    return bars;
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb))
+            + 0.0722 * linear(qBlue(rgb));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 } // namespace
@@ -41,6 +141,11 @@ private slots:
     void denseRenderingIsThePictureAtTwiceThePixels();
     void themeIcon_data();
     void themeIcon();
+    void iconShowsTheSquaresAndTheirSum_data();
+    void iconShowsTheSquaresAndTheirSum();
+    void smallIconHasHardEdges_data();
+    void smallIconHasHardEdges();
+    void sixteenPixelIconStandsOutFromItsTile();
     void pictureShowsItsColours_data();
     void pictureShowsItsColours();
     void textPageMarginIsBlank_data();
@@ -115,7 +220,7 @@ void tst_Pictures::pngIcon_data()
     // icon fills its rectangle; the desktop's may show through its corners.
     QTest::newRow("window icon") << "window_icon.png" << 150 << 113 << 2 << 8 << true;
     QTest::newRow("window icon at 2x") << "window_icon@2x.png" << 300 << 226 << 2 << 8 << true;
-    QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 3 << 4 << false;
+    QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 6 << 8 << false;
 }
 
 void tst_Pictures::pngIcon()
@@ -182,60 +287,146 @@ void tst_Pictures::denseRenderingIsThePictureAtTwiceThePixels()
 
 void tst_Pictures::themeIcon_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("colourType");
-    QTest::addColumn<int>("bitDepth");
-
-    // The small ones keep the 16 colours of the 32-pixel icon; from 48 up
-    // they are full colour with alpha (colour type 6).
-    QTest::newRow("16") << 16 << 3 << 4;
-    QTest::newRow("24") << 24 << 3 << 4;
-    QTest::newRow("48") << 48 << 6 << 8;
-    QTest::newRow("64") << 64 << 6 << 8;
-    QTest::newRow("128") << 128 << 6 << 8;
-    QTest::newRow("256") << 256 << 6 << 8;
+    addIconSizes();
 }
 
-// The installed icons of every size are the program's icon drawn again: at a
-// whole multiple of 32 pixels each block is one pixel of the 32-pixel icon.
+// Every size a PNG of its own size in full colour with alpha (colour type 6),
+// its corners see-through around the tile's rounded ones.
 void tst_Pictures::themeIcon()
 {
     QFETCH(int, size);
-    QFETCH(int, colourType);
-    QFETCH(int, bitDepth);
 
-    QFile file(themeIconPath(size));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QByteArray data = file.readAll();
+    const QByteArray data = themeIconData(size);
+    QVERIFY2(!data.isEmpty(), "not there");
     const PngHeader header = readPngHeader(data);
     QVERIFY(header.valid);
     QCOMPARE(int(header.width), size);
     QCOMPARE(int(header.height), size);
-    QCOMPARE(header.colourType, colourType);
-    QCOMPARE(header.bitDepth, bitDepth);
-    if (colourType == 3)
-        QVERIFY(header.paletteEntries <= 16);
+    QCOMPARE(header.colourType, 6);
+    QCOMPARE(header.bitDepth, 8);
 
-    QImage icon;
-    QVERIFY(icon.loadFromData(data, "PNG"));
-    icon = icon.convertToFormat(QImage::Format_ARGB32);
-    QImage program;
-    QVERIFY(program.loadFromData(readResource(QStringLiteral("zelvar.png")), "PNG"));
-    program = program.convertToFormat(QImage::Format_ARGB32);
-    // Corners are see-through, the middle of the window's client area white.
-    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-    QCOMPARE(icon.pixel(size * 11 / 32, size * 25 / 32), qRgb(255, 255, 255));
-    if (size % 32 != 0)
-        return;
-    const int scale = size / 32;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb want = program.pixel(x, y);
-            const QRgb got = icon.pixel(x * scale + scale / 2, y * scale + scale / 2);
-            if (qAlpha(want) != qAlpha(got) || (qAlpha(want) != 0 && want != got))
-                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+    const QImage icon = loadIcon(size);
+    QCOMPARE(icon.size(), QSize(size, size));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
+                                QPoint(size - 1, size - 1)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    QVERIFY(isNear(icon.pixel(size / 2, size / 2), TileFace));
+}
+
+void tst_Pictures::iconShowsTheSquaresAndTheirSum_data()
+{
+    addIconSizes();
+}
+
+// At every size four bars stand on one line and rise as 1, 4, 9, 16, each
+// within a pixel, and the summation sign stands above the two short ones,
+// clear of them.
+void tst_Pictures::iconShowsTheSquaresAndTheirSum()
+{
+    QFETCH(int, size);
+
+    const QImage icon = loadIcon(size);
+    QVERIFY(!icon.isNull());
+    const std::vector<Bar> bars = findBars(icon);
+    QCOMPARE(int(bars.size()), 4);
+    const int tallest = bars[3].bottom - bars[3].top + 1;
+    for (int k = 1; k <= 4; ++k) {
+        const Bar &bar = bars[k - 1];
+        const int height = bar.bottom - bar.top + 1;
+        const double want = tallest * k * k / 16.0;
+        QVERIFY2(std::abs(height - want) <= 1.0,
+                 qPrintable(QStringLiteral("bar %1 is %2 pixels high; %1 squared, at %3 "
+                                           "pixels a unit, is %4")
+                                .arg(k)
+                                .arg(height)
+                                .arg(tallest / 16.0)
+                                .arg(want)));
+        QCOMPARE(bar.bottom, bars[0].bottom);
+    }
+
+    int signPixels = 0;
+    QRect sign;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (isNear(icon.pixel(x, y), Sign)) {
+                ++signPixels;
+                sign |= QRect(x, y, 1, 1);
+            }
         }
     }
+    QVERIFY2(signPixels >= size * size / 40, qPrintable(QString::number(signPixels)));
+    QVERIFY2(sign.right() < bars[2].left,
+             qPrintable(QStringLiteral("the sign reaches column %1, the third bar starts at %2")
+                            .arg(sign.right())
+                            .arg(bars[2].left)));
+    QVERIFY2(sign.bottom() < bars[1].top - 1,
+             qPrintable(QStringLiteral("the sign reaches row %1, the second bar starts at %2")
+                            .arg(sign.bottom())
+                            .arg(bars[1].top)));
+}
+
+void tst_Pictures::smallIconHasHardEdges_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("24") << 24;
+    QTest::newRow("32") << 32;
+}
+
+// The small sizes are drawn on their pixels, not scaled down: no pixel is
+// half see-through and none blends two of the icon's colours, so that the
+// tile, the bars and the sign keep hard edges. Scaled down from the large
+// drawing they would show dozens of blends.
+void tst_Pictures::smallIconHasHardEdges()
+{
+    QFETCH(int, size);
+
+    const QImage icon = loadIcon(size);
+    QVERIFY(!icon.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) != 0 && qAlpha(pixel) != 255)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 is half see-through").arg(x).arg(y)));
+            if (qAlpha(pixel) == 255)
+                colours.insert(pixel);
+        }
+    }
+    // The tile's face and its lower edge, the bars' two colours, the sign.
+    QVERIFY2(colours.size() <= 5, qPrintable(QStringLiteral("%1 colours").arg(colours.size())));
+}
+
+// At 16 pixels the bars and the sign are told from the tile by lightness
+// alone, at least 3:1 (WCAG's least contrast for graphics) wherever they
+// touch it, so that they read on any screen and to colour-blind eyes.
+void tst_Pictures::sixteenPixelIconStandsOutFromItsTile()
+{
+    const QImage icon = loadIcon(16);
+    QVERIFY(!icon.isNull());
+    int edges = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (!isBar(pixel) && !isNear(pixel, Sign))
+                continue;
+            for (const QPoint next : {QPoint(x + 1, y), QPoint(x - 1, y), QPoint(x, y + 1),
+                                      QPoint(x, y - 1)}) {
+                if (!icon.rect().contains(next) || !isNear(icon.pixel(next), TileFace))
+                    continue;
+                ++edges;
+                const double ratio = contrast(pixel, icon.pixel(next));
+                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1:1 at %2, %3 against %4, %5")
+                                                      .arg(ratio, 0, 'f', 2)
+                                                      .arg(x)
+                                                      .arg(y)
+                                                      .arg(next.x())
+                                                      .arg(next.y())));
+            }
+        }
+    }
+    // The four bars' and the sign's outlines.
+    QVERIFY2(edges >= 40, qPrintable(QString::number(edges)));
 }
 
 void tst_Pictures::pictureShowsItsColours_data()
