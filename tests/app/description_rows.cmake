@@ -1,10 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The zelvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compiles one case of handler_name_check.cpp with each compiler, as it is
+# Compiles one case of description_row_check.cpp with each compiler, as it is
 # right, which must build, and as it is wrong, which must fail the build with
 # the error that names the cause.
 #   cmake -DCASE=<case> -DCOMPILERS=<g++;clang++> -DFLAGS=<file of include and
-#         define flags> -DSOURCE=<handler_name_check.cpp> -P handler_names.cmake
+#         define flags> -DSOURCE=<description_row_check.cpp> -P description_rows.cmake
 
 # What the error of each wrong case says.
 set(cause_misspelt_handler "Button4Clik")
