@@ -220,15 +220,6 @@ void TForm1::BindEvents()
         row.bindEvents(*this, row);
 }
 
-std::vector<toolkit::TControl *> TForm1::TopicArea() const
-{
-    std::vector<toolkit::TControl *> area;
-    for (const ComponentRow &row : rows)
-        if (row.properties.topicArea != form1_description::TopicArea::None)
-            area.push_back(row.control(*this));
-    return area;
-}
-
 std::span<const ComponentRow> form1_description::components()
 {
     return rows;

@@ -9,6 +9,14 @@
 
 #include <algorithm>
 
+std::vector<toolkit::TControl *> TForm1::TopicArea() const
+{
+    std::vector<toolkit::TControl *> area;
+    for (const form1_description::ComponentRow &row : form1_description::components())
+        if (row.properties.topicArea != form1_description::TopicArea::None)
+            area.push_back(row.control(*this));
+    return area;
+}
 
 void TForm1::ochistka()
 {
