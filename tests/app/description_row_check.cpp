@@ -38,8 +38,9 @@
 #error "no case chosen"
 #endif
 
+// In a table, as the description holds its rows.
 #ifdef RIGHT
-[[maybe_unused]] constexpr form1_description::ComponentRow row = RIGHT_ROW;
+[[maybe_unused]] constexpr form1_description::ComponentRow rows[] = {RIGHT_ROW};
 #else
-[[maybe_unused]] constexpr form1_description::ComponentRow row = WRONG_ROW;
+[[maybe_unused]] constexpr form1_description::ComponentRow rows[] = {WRONG_ROW};
 #endif
