@@ -44,7 +44,9 @@ struct Handler {
     {
         static_assert(std::is_same_v<Other, Member>, "the handler takes other arguments than the event passes");
     }
-    constexpr explicit operator bool() const { return member != nullptr; }
+    // By the name: g++ cannot compare a member function pointer while it
+    // compiles under the undefined-behaviour sanitizer.
+    constexpr explicit operator bool() const { return name != nullptr; }
 
     const char *name = nullptr;
     Member member = nullptr;
