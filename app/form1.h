@@ -23,8 +23,8 @@
 
 #include "formula/solver.h"
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 using toolkit::TObject;
 using toolkit::TShiftState;
@@ -97,15 +97,14 @@ public:
     toolkit::TEdit *PartialSumField(int number) const;
     toolkit::TLabel *PartialSumLabel(int number) const;
 
-    // The components the views of the topic area switch: first those that
-    // ochistka hides, then the solver view's own, which only the topic
-    // buttons hide.
-    static constexpr int ResetByOchistka = 24;
-    std::array<toolkit::TControl *, ResetByOchistka + 4> TopicArea() const;
+    // The components the views of the topic area switch, in order of
+    // creation: those that ochistka hides and the solver view's own, which
+    // only the topic buttons hide (the stored description tells which).
+    std::vector<toolkit::TControl *> TopicArea() const;
 
 private:
+    // Both from the stored description (form1_description.cpp).
     void CreateComponents();
-    void BindComponents();
     void BindEvents();
 };
 

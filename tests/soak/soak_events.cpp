@@ -17,19 +17,13 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace soak {
 namespace {
 
 constexpr int BackgroundWidth = 900;
 constexpr int BackgroundHeight = 1000;
-
-const std::array<const char *, 36> ControlNames = {
-    "Label1",  "Label2",  "Label3",  "Label4",  "Label5",       "Label6",       "Label7",  "Label8",  "Label9",
-    "Label10", "Label11", "Label22", "Label23", "Image1",       "Image2",       "Image3",  "Image4",  "Button1",
-    "Button2", "Button3", "Memo1",   "RadioButton1", "RadioButton2", "Button4", "Edit1",   "Edit2",   "Edit3",
-    "Edit4",   "Edit5",   "Edit6",   "Edit7",   "Edit8",        "Edit9",        "Edit10",  "Edit21",  "ScrollBar2"};
 
 const QString Latin = QStringLiteral("abcdefxyzABCDEFXYZ");
 const QString Cyrillic = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюяАБВЖЯЁё");
@@ -233,11 +227,12 @@ int EventSource::below(int bound)
     return int(m_random() % std::uint64_t(bound));
 }
 
-QString EventSource::anyTarget(const TForm1 *)
+QString EventSource::anyTarget(const TForm1 *form)
 {
     if (below(8) == 0)
         return QStringLiteral("background");
-    return QString::fromLatin1(ControlNames[below(int(ControlNames.size()))]);
+    const std::vector<toolkit::TControl *> &controls = form->Controls();
+    return controls[std::size_t(below(int(controls.size())))]->Name();
 }
 
 Event EventSource::next(const TForm1 *form)
@@ -254,7 +249,7 @@ Event EventSource::next(const TForm1 *form)
     if (roll < 81) {
         Event drag;
         drag.kind = Kind::Drag;
-        drag.target = QStringLiteral("ScrollBar2");
+        drag.target = form->ScrollBar2->Name();
         drag.part = BarPart::Thumb;
         drag.toFx = unit() * 1.4 - 0.2;
         return drag;
@@ -276,29 +271,33 @@ Event EventSource::click(const TForm1 *form)
     const int roll = below(100);
     // A shown field that holds a huge text makes every later repaint slow:
     // go to it often, so that the keys empty it soon.
+    std::vector<toolkit::TControl *> fields;
+    for (int field = 1; field <= formula::MaxSize; ++field)
+        fields.push_back(form->PartialSumField(field));
+    fields.push_back(form->Edit21);
     QString longField;
-    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                             "Edit10", "Edit21"})
-        if (toolkit::TControl *field = control(form, QString::fromLatin1(name));
-            field->Visible() && field->Text().size() > 4096)
+    for (toolkit::TControl *field : fields)
+        if (field->Visible() && field->Text().size() > 4096)
             longField = field->Name();
     if (!longField.isEmpty() && roll < 50) {
         event.target = longField;
     } else if (roll < 30) {
+        // The order field thrice as often as a partial-sum field, and the note.
+        fields.insert(fields.end(), {form->Edit21, form->Edit21, form->Memo1});
         QStringList shownFields;
-        for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
-                                 "Edit10", "Edit21", "Edit21", "Edit21", "Memo1"})
-            if (control(form, QString::fromLatin1(name))->Visible())
-                shownFields << QString::fromLatin1(name);
-        event.target = shownFields.isEmpty() ? QStringLiteral("Button3") : shownFields[below(int(shownFields.size()))];
+        for (toolkit::TControl *field : fields)
+            if (field->Visible())
+                shownFields << field->Name();
+        event.target = shownFields.isEmpty() ? form->Button3->Name() : shownFields[below(int(shownFields.size()))];
     } else if (roll < 55) {
-        const char *const buttons[] = {"Button1", "Button2", "Button3", "Button3", "Button4", "Button4", "Button4"};
-        event.target = QString::fromLatin1(buttons[below(7)]);
+        const toolkit::TButton *const buttons[] = {form->Button1, form->Button2, form->Button3, form->Button3,
+                                                   form->Button4, form->Button4, form->Button4};
+        event.target = buttons[below(7)]->Name();
     } else if (roll < 70) {
-        event.target = QStringLiteral("ScrollBar2");
+        event.target = form->ScrollBar2->Name();
         event.part = BarPart(1 + below(5));
     } else if (roll < 75) {
-        event.target = below(2) ? QStringLiteral("RadioButton1") : QStringLiteral("RadioButton2");
+        event.target = (below(2) ? form->RadioButton1 : form->RadioButton2)->Name();
     } else if (roll < 96) {
         event.target = anyTarget(form);
     } else {
@@ -315,7 +314,7 @@ Event EventSource::move(const TForm1 *form)
     event.fy = unit();
     const int roll = below(100);
     if (roll < 30)
-        event.target = QStringLiteral("Button3");
+        event.target = form->Button3->Name();
     else if (roll < 55)
         event.target = QStringLiteral("background");
     else

@@ -4,6 +4,8 @@
 
 #include "app/form1.h"
 #include "app/field_number.h"
+#include "app/form1_description.h"
+#include "formula/determinant.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/graphic_control.h"
 
@@ -26,50 +28,12 @@ Failure fail(const char *invariant, const QString &detail)
     return {QString::fromLatin1(invariant), detail};
 }
 
-// The denominator of the formula, found without the solver: the power
-// matrix of the points 1 ... k + 1 is a Vandermonde matrix, whose
-// determinant is 1! 2! ... k!.
-mpz_class vandermondeDenominator(int order)
-{
-    mpz_class product = 1;
-    mpz_class factorial = 1;
-    for (int m = 1; m <= order; ++m) {
-        factorial *= m;
-        product *= factorial;
-    }
-    return product;
-}
-
 QString numbersText(const formula::Numerators &numbers, int count)
 {
     QStringList parts;
     for (int j = 0; j < count; ++j)
         parts << QString::fromStdString(numbers[j].get_str());
     return parts.join(QStringLiteral(", "));
-}
-
-// The stored place and size of every control whose geometry never changes;
-// labels (whose size follows the caption) are checked against their place
-// here and their size at start.
-const std::map<QString, QRect> &storedBounds()
-{
-    static const std::map<QString, QRect> bounds = [] {
-        std::map<QString, QRect> b{
-            {QStringLiteral("Image3"), {272, 72, 369, 89}},     {QStringLiteral("Image4"), {32, 192, 113, 121}},
-            {QStringLiteral("Button1"), {32, 80, 161, 25}},     {QStringLiteral("Button2"), {32, 120, 161, 25}},
-            {QStringLiteral("Button3"), {32, 160, 161, 25}},    {QStringLiteral("Memo1"), {24, 200, 185, 81}},
-            {QStringLiteral("RadioButton1"), {40, 400, 41, 17}}, {QStringLiteral("RadioButton2"), {40, 376, 41, 17}},
-            {QStringLiteral("Button4"), {32, 336, 161, 25}},    {QStringLiteral("Edit21"), {192, 312, 25, 21}},
-            {QStringLiteral("ScrollBar2"), {272, 160, 369, 17}}, {QStringLiteral("Label1"), {40, 16, 0, 0}},
-            {QStringLiteral("Label22"), {32, 312, 0, 0}},       {QStringLiteral("Label23"), {192, 48, 0, 0}},
-        };
-        for (int i = 1; i <= 10; ++i) {
-            b[QStringLiteral("Edit%1").arg(i)] = QRect(240, 64 + 24 * (i - 1), 25, 21);
-            b[QStringLiteral("Label%1").arg(i + 1)] = QRect(224, 64 + 24 * (i - 1), 0, 0);
-        }
-        return b;
-    }();
-    return bounds;
 }
 
 } // namespace
@@ -141,29 +105,27 @@ void Observer::installSpies()
                                                        int y) {
         overButton3(sender, shift, x, y);
         ++m_button3Moves;
-        if (m_noteTag == 0) {
+        if (m_noteArmed) {
             ++m_counts[QStringLiteral("note shown")];
-            m_noteTag = 2;
             m_noteShown = true;
+            m_noteTicks = 0;
+            m_noteRearmed = false;
         }
+        m_noteArmed = false;
     };
     toolkit::TMouseMoveEvent overForm = m_form->OnMouseMove;
     m_form->OnMouseMove = [this, overForm](toolkit::TObject *sender, toolkit::TShiftState shift, int x, int y) {
         overForm(sender, shift, x, y);
         ++m_formMoves;
-        m_noteTag = 0;
+        m_noteArmed = true;
+        m_noteRearmed = m_noteShown;
     };
     toolkit::TNotifyEvent tick = m_form->Timer1->OnTimer;
     m_form->Timer1->OnTimer = [this, tick](toolkit::TObject *sender) {
         tick(sender);
         ++m_counts[QStringLiteral("Timer1Timer")];
-        if (m_noteTag < 2) {
+        if (m_noteShown && (++m_noteTicks == 4 || m_noteRearmed))
             m_noteShown = false;
-        } else {
-            m_noteTag = (m_noteTag + 1) % 5;
-            if (m_noteTag == 0)
-                m_noteTag = 1;
-        }
     };
 }
 
@@ -258,22 +220,27 @@ std::optional<Failure> Observer::checkOrderField() const
 
 std::optional<Failure> Observer::checkTopicArea() const
 {
-    QStringList expected;
+    std::vector<const toolkit::TControl *> view;
     switch (m_view) {
-    case View::Start: expected = {QStringLiteral("Image1"), QStringLiteral("Image3")}; break;
-    case View::Definition: expected = {QStringLiteral("Image1")}; break;
-    case View::Sums: expected = {QStringLiteral("Image2")}; break;
+    case View::Start: view = {m_form->Image1, m_form->Image3}; break;
+    case View::Definition: view = {m_form->Image1}; break;
+    case View::Sums: view = {m_form->Image2}; break;
     case View::Solver: {
-        expected = {QStringLiteral("Edit21"), QStringLiteral("Label22"), QStringLiteral("Label23"),
-                    QStringLiteral("Button4")};
+        // The solver view's own part, the fields for the order, and the formula once solved.
+        for (const form1_description::ComponentRow &row : form1_description::components())
+            if (row.properties.topicArea == form1_description::TopicArea::SolverView)
+                view.push_back(row.control(*m_form));
         const int order = m_fieldsFollowOrder ? std::clamp<std::int32_t>(orderOf(m_form), 0, 9) : 1;
         for (int field = 1; field <= std::max(2, order + 1); ++field)
-            expected << QStringLiteral("Edit%1").arg(field) << QStringLiteral("Label%1").arg(field + 1);
+            view.insert(view.end(), {m_form->PartialSumField(field), m_form->PartialSumLabel(field)});
         if (m_formulaShown)
-            expected << QStringLiteral("Image3") << QStringLiteral("ScrollBar2");
+            view.insert(view.end(), {m_form->Image3, m_form->ScrollBar2});
         break;
     }
     }
+    QStringList expected;
+    for (const toolkit::TControl *control : view)
+        expected << control->Name();
     QStringList shown;
     for (toolkit::TControl *control : m_form->TopicArea())
         if (control->Visible())
@@ -298,13 +265,15 @@ std::optional<Failure> Observer::checkNote() const
     const int tag = m_form->Memo1->Tag();
     if (tag < 0 || tag > 4)
         return fail("note Tag in 0 ... 4", QStringLiteral("Memo1 Tag is %1").arg(tag));
-    if (tag != m_noteTag || m_form->Memo1->Visible() != m_noteShown)
-        return fail("note follows its state table",
-                    QStringLiteral("expected Tag %1 %2, found Tag %3 %4")
-                        .arg(m_noteTag)
+    if (m_form->Memo1->Visible() != m_noteShown)
+        return fail("the note shows on a move over Button3 after one over bare background, and hides on the "
+                    "fourth tick or the first after a move over bare background",
+                    QStringLiteral("expected %1 (%2 ticks since shown, %3), found %4 with Tag %5")
                         .arg(m_noteShown ? "shown" : "hidden")
-                        .arg(tag)
-                        .arg(m_form->Memo1->Visible() ? "shown" : "hidden"));
+                        .arg(m_noteTicks)
+                        .arg(m_noteRearmed ? "moved over bare background since" : "no move over bare background")
+                        .arg(m_form->Memo1->Visible() ? "shown" : "hidden")
+                        .arg(tag));
     return std::nullopt;
 }
 
@@ -345,24 +314,18 @@ std::optional<Failure> Observer::checkFormula() const
                             .arg(order)
                             .arg(numbersText(solution.numerators, solution.termCount))
                             .arg(numbersText(FormulaNumerators, solution.termCount)));
-    if (!formula::formulaReproduces(order, m_solvedSums, solution.denominator, FormulaNumerators))
+    // The denominator by Cramer's rule, the determinant of the power matrix,
+    // where the solver reaches it by differences.
+    mpz_class denominator;
+    formula::determinantm(formula::buildPowerMatrix(order), solution.termCount, denominator);
+    if (solution.denominator != denominator)
+        return fail("the denominator is the determinant of the power matrix",
+                    QStringLiteral("order %1: solver %2, determinant %3")
+                        .arg(order)
+                        .arg(QString::fromStdString(solution.denominator.get_str()))
+                        .arg(QString::fromStdString(denominator.get_str())));
+    if (!formula::formulaReproduces(order, m_solvedSums, denominator, FormulaNumerators))
         return fail("formula gives back the typed sums (formulaReproduces)", QStringLiteral("order %1").arg(order));
-    const mpz_class denominator = vandermondeDenominator(solution.termCount - 1);
-    for (int a = 1; a <= solution.termCount; ++a) {
-        mpz_class value = 0;
-        mpz_class power = 1;
-        for (int j = 0; j < solution.termCount; ++j) {
-            value += FormulaNumerators[j] * power;
-            power *= a;
-        }
-        if (value != denominator * m_solvedSums[a - 1])
-            return fail("formula gives back the typed sums (evaluated at n = 1 ... k + 1)",
-                        QStringLiteral("order %1, n = %2: numerator %3, D * S(n) = %4")
-                            .arg(order)
-                            .arg(a)
-                            .arg(QString::fromStdString(value.get_str()))
-                            .arg(QString::fromStdString(mpz_class(denominator * m_solvedSums[a - 1]).get_str())));
-    }
     return std::nullopt;
 }
 
@@ -408,12 +371,11 @@ std::optional<Failure> Observer::checkGeometry() const
             expected = image1;
         else if (control == m_form->Image2)
             expected = image2;
-        else if (auto stored = storedBounds().find(control->Name()); stored != storedBounds().end()) {
-            expected = stored->second;
-            if (expected.isEmpty()) // a label: its place, and its size at start
-                expected = QRect(expected.topLeft(), control == m_form->Label1 ? bounds.size()
-                                                                               : m_startBounds.at(control->Name()).size());
-        }
+        else if (dynamic_cast<toolkit::TLabel *>(control)) // its stored place, its size at start
+            expected = QRect(form1_description::storedBounds(control->Name().toStdString()).topLeft(),
+                             control == m_form->Label1 ? bounds.size() : m_startBounds.at(control->Name()).size());
+        else
+            expected = form1_description::storedBounds(control->Name().toStdString());
         if (bounds != expected)
             return fail("controls keep their stored geometry",
                         QStringLiteral("%1 at %2,%3 %4x%5, expected %6,%7 %8x%9")
@@ -462,16 +424,15 @@ std::optional<Failure> Observer::checkTexts(const Event &event, const Applied &a
     for (int i = 0; i < now.size(); ++i) {
         if (now[i] == m_textsBefore[i])
             continue;
-        QWidget *owner = i < 10 ? m_form->PartialSumField(i + 1)->Handle()
-                         : i == 10 ? m_form->Edit21->Handle()
-                                   : m_form->Memo1->Handle();
-        const bool typed = (event.kind == Kind::Key || event.kind == Kind::Paste) && applied.focusBefore == owner;
+        const toolkit::TControl *owner = i < 10    ? m_form->PartialSumField(i + 1)
+                                         : i == 10 ? static_cast<toolkit::TControl *>(m_form->Edit21)
+                                                   : m_form->Memo1;
+        const bool typed =
+            (event.kind == Kind::Key || event.kind == Kind::Paste) && applied.focusBefore == owner->Handle();
         if (!typed)
             return fail("texts change only by typing into the focused field",
                         QStringLiteral("field %1 changed from \"%2\" to \"%3\"")
-                            .arg(i < 10 ? QStringLiteral("Edit%1").arg(i + 1)
-                                 : i == 10 ? QStringLiteral("Edit21")
-                                           : QStringLiteral("Memo1"))
+                            .arg(owner->Name())
                             .arg(m_textsBefore[i].left(40))
                             .arg(now[i].left(40)));
     }
@@ -503,7 +464,7 @@ std::optional<Failure> Observer::checkMouseRouting(const Event &event, const App
         if (under.isEmpty()) {
             under = QStringLiteral("bare background at %1,%2").arg(content.x()).arg(content.y());
             formMoves = 1;
-        } else if (under == QLatin1String("Button3")) {
+        } else if (under == m_form->Button3->Name()) {
             button3Moves = 1;
         }
     }

@@ -5,8 +5,9 @@
 // observer wraps the window's handlers to learn which of them ran (the
 // window does its own work unchanged inside), keeps a small model of what
 // they imply (the view, which of the solver button and the order field came
-// last, the note's Tag, the numerators kept for panning, the sums read at
-// the last "пуск"), and compares the window against it.
+// last, whether the note is armed and how long it has been shown, the
+// numerators kept for panning, the sums read at the last "пуск"), and
+// compares the window against it.
 
 #include "soak_events.h"
 
@@ -72,8 +73,10 @@ private:
     View m_view = View::Start;
     bool m_fieldsFollowOrder = false; // the order field changed after the solver button
     bool m_formulaShown = false;      // "пуск" after the last reset of the topic area
-    int m_noteTag = 0;
+    bool m_noteArmed = true;   // a move over bare background since the last over Button3
     bool m_noteShown = false;
+    int m_noteTicks = 0;        // ticks since a move over Button3 showed it
+    bool m_noteRearmed = false; // a move over bare background since it was shown
     int m_language = 2; // the radio button selected: 1 En, 2 Ru
     formula::Numerators m_kept{};
     std::int32_t m_solvedOrder = 0;
