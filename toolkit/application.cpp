@@ -6,11 +6,20 @@
 #include "toolkit/types.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fontconfig/fontconfig.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace toolkit {
@@ -18,15 +27,90 @@ namespace {
 // The connection that asked: it stays open until Qt has its own, since an X
 // server whose last client leaves resets itself, and Qt would find it gone.
 xcb_connection_t *probeConnection = nullptr;
+
+// Whether a platform plugin of that name is where Qt looks for it. Only the
+// plugins' metadata is read, as Qt itself reads it before it loads one.
+bool hasPlatformPlugin(const QString &name)
+{
+    QStringList dirs{qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    for (const QString &path : qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        dirs << path + QLatin1String("/platforms");
+    dirs << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1String("/platforms");
+    for (const QString &dir : dirs) {
+        if (dir.isEmpty())
+            continue;
+        for (const QFileInfo &file : QDir(dir).entryInfoList(QDir::Files)) {
+            const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+            const QJsonArray keys = metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            for (const auto &key : keys)
+                if (key.toString().compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
+// Whether the Wayland compositor that Qt would connect to answers on its
+// socket: Qt aborts the process when it cannot connect.
+bool canReachWayland(QString *reason)
+{
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return true; // a connection handed over by whoever started the program
+    const QByteArray name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QByteArray("wayland-0") : qgetenv("WAYLAND_DISPLAY");
+    QByteArray path = name;
+    if (!name.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) {
+            *reason = QStringLiteral("cannot reach Wayland display \"%1\": XDG_RUNTIME_DIR is not set")
+                          .arg(QString::fromLocal8Bit(name));
+            return false;
+        }
+        path = runtime + '/' + name;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    bool ok = std::size_t(path.size()) < sizeof address.sun_path;
+    if (ok) {
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ok = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (!ok)
+        *reason = QStringLiteral("cannot reach Wayland display \"%1\"").arg(QString::fromLocal8Bit(name));
+    return ok;
+}
+
+bool canUseWayland(const QString &plugin, QString *reason)
+{
+    if (!hasPlatformPlugin(plugin)) {
+        *reason = QStringLiteral("Qt's Wayland plugin is missing (install qt6-wayland)");
+        return false;
+    }
+    return canReachWayland(reason);
+}
 } // namespace
 
 bool TApplication::CanOpenDisplay(QString *reason)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb"))
-        return true; // another platform plugin decides for itself
-    if (platform.isEmpty() && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("DISPLAY"))
-        return true;
+    const QString plugin = QString::fromLocal8Bit(platform).section(QLatin1Char(':'), 0, 0); // without its options
+    if (!platform.isEmpty() && (platform.contains(';') || !(plugin == "xcb" || plugin.startsWith("wayland"))))
+        return true; // another platform plugin, or Qt's own choice among several, decides for itself
+    // Without a platform named, Qt tries Wayland first in a Wayland session,
+    // and falls back to X11 with warnings when it cannot.
+    const bool waylandFirst = platform.isEmpty()
+        ? qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland"
+        : plugin != "xcb";
+    if (waylandFirst) {
+        if (canUseWayland(platform.isEmpty() ? QStringLiteral("wayland") : plugin, reason))
+            return true;
+        if (!platform.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY"))
+            return false;
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        reason->clear();
+    }
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty()) {
         *reason = QStringLiteral("no display to open: DISPLAY is not set");

@@ -16,7 +16,9 @@ class TForm;
 
 class TApplication : public TComponent {
 public:
-    // Tells whether a display can be opened, and if not, why.
+    // Tells whether a display can be opened, and if not, why. Where Qt would
+    // try Wayland first and it cannot serve (no compositor, or no Wayland
+    // plugin) but an X display is set, it settles on X11.
     static bool CanOpenDisplay(QString *reason);
 
     // The program takes no command line: of argv only the program's own name

@@ -53,10 +53,13 @@ QFont resolveFont(const TFont &font)
         qfont.setFamily(font.Name);
     } else {
         // Liberation Sans at 11 pixels sets the layout's texts within a pixel of
-        // the stored widths, in 12-pixel cells; DejaVu Sans (13-pixel cells) is
-        // the fallback. The stored face is narrower at large sizes, mostly in its
-        // blanks, so there the substitute is condensed to keep stored widths.
-        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        // the stored widths, in 12-pixel cells; Arimo and Nimbus Sans share its
+        // widths, Cyrillic included. DejaVu Sans (13-pixel cells, wider) is the
+        // last resort: in it the captions overrun their controls. The stored
+        // face is narrower at large sizes, mostly in its blanks, so there the
+        // substitute is condensed to keep stored widths.
+        qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                           QStringLiteral("DejaVu Sans")});
         qfont.setStyleHint(QFont::SansSerif);
         if (pixels > 16)
             qfont.setStretch(89);

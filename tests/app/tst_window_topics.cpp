@@ -4,6 +4,13 @@
 
 #include "window_fixture.h"
 
+#include <QFontInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
 using namespace window_test;
 
 namespace {
@@ -59,6 +66,60 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->Height(), stored.height());
         QVERIFY2(qAbs(label->Width() - stored.width()) <= 2, qPrintable(QString::number(label->Width())));
+    }
+
+    // Every caption fits the place its control draws it in: a wider face cuts
+    // a button's caption at both ends and runs a label under its neighbour.
+    void captionsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Button1", "Button2", "Button3", "Button4", "RadioButton1", "RadioButton2"})
+            QTest::newRow(name) << name;
+    }
+    void captionsFitTheirControls()
+    {
+        QFETCH(QString, name);
+        auto *control = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(name));
+        QVERIFY(control);
+        QWidget *widget = control->Handle();
+        QRect room;
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        } else {
+            auto *radio = qobject_cast<QRadioButton *>(widget);
+            QVERIFY(radio);
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        }
+        const int needed = widget->fontMetrics().horizontalAdvance(control->Caption());
+        QVERIFY2(needed <= room.width(), qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                                        .arg(control->Caption())
+                                                        .arg(needed)
+                                                        .arg(room.width())));
+    }
+
+    void orderLabelEndsBeforeItsField()
+    {
+        QVERIFY2(m_form->Label22->Left() + m_form->Label22->Width() <= m_form->Edit21->Left(),
+                 qPrintable(QString::number(m_form->Label22->Width())));
+    }
+
+    // ZELVAR_TEST_FACE, where the test's font configuration offers one face
+    // the layout is measured in: the window's texts are set in that face.
+    void textsAreSetInTheOfferedFace()
+    {
+        const QString face = qEnvironmentVariable("ZELVAR_TEST_FACE");
+        if (face.isEmpty())
+            QSKIP("the desktop's own fonts: any face of the family list may serve");
+        // Qt names the foundry after the family where two offer it.
+        static const QRegularExpression foundry(QStringLiteral(" \\[[^]]*\\]$"));
+        for (const QWidget *widget : {m_form->Label1->Handle(), m_form->Label22->Handle(), m_form->Button2->Handle()})
+            QCOMPARE(QFontInfo(widget->font()).family().remove(foundry), face);
     }
 
     void eachTopicButtonBuildsItsView_data()

@@ -7,8 +7,8 @@
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
 # SCENARIO is one of: window topics solver note language arguments no_display
-# lone_server dense. DESKTOP_ENTRY in the environment names the program's
-# desktop entry.
+# unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
+# the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there;
 # with ZELVAR_DENSE_SCREENSHOT, the dense one writes its definition view.
@@ -385,6 +385,65 @@ scenario_no_display() {
     check "the line names xvfb-run" "stderr: $err" grep -q xvfb-run "$SHOTS/$SCENARIO.stderr"
 }
 
+# ---------------------------------------------------------------- unreachable display
+# WITHOUT_WAYLAND_PLUGIN COMMAND...: runs the command where Qt's platform
+# plugins are those installed but for the Wayland ones, as on a machine
+# without qt6-wayland: a private mount namespace shows a copy of the folder
+# over the folder itself, wherever Qt looks for it. Each step execs the next,
+# so the command keeps the process id it was started with.
+hide_wayland_plugin() {
+    local copy=$TMP_DIR/platforms-without-wayland
+    mkdir -p "$copy"
+    cp -a "$QT_PLATFORMS_DIR"/. "$copy"/
+    rm -f "$copy"/libqwayland*
+    WITHOUT_WAYLAND_PLUGIN=(unshare --mount)
+    [[ $(id -u) -eq 0 ]] || WITHOUT_WAYLAND_PLUGIN+=(--map-root-user)
+    WITHOUT_WAYLAND_PLUGIN+=(sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$copy" "$QT_PLATFORMS_DIR")
+}
+
+# The displays that Qt cannot open: each gives one line naming what is
+# missing and status 2, not Qt's abort.
+#            name                 | environment (beside no DISPLAY)         | the line names
+UNREACHABLE=(
+    "wayland_display_not_there|WAYLAND_DISPLAY=wayland-nonexistent|Wayland display \"wayland-nonexistent\""
+    "wayland_platform_no_compositor|QT_QPA_PLATFORM=wayland|Wayland display \"wayland-0\""
+    "wayland_session_no_runtime_dir|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=|XDG_RUNTIME_DIR is not set"
+    "wayland_session_without_plugin|WAYLAND_DISPLAY=wayland-0 plugin=hidden|install qt6-wayland"
+)
+
+scenario_unreachable_display() {
+    [[ -d ${QT_PLATFORMS_DIR:-} ]] || abort "QT_PLATFORMS_DIR names no folder of Qt's platform plugins"
+    # A runtime folder of its own, where no compositor of the machine is found.
+    mkdir -m 700 "$TMP_DIR/runtime"
+    hide_wayland_plugin
+    local row name assignments names status err
+    local -a run
+    for row in "${UNREACHABLE[@]}"; do
+        IFS='|' read -r name assignments names <<<"$row"
+        run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$TMP_DIR/runtime")
+        [[ $assignments == *plugin=hidden* ]] && run=("${WITHOUT_WAYLAND_PLUGIN[@]}" "${run[@]}")
+        read -ra assignments <<<"${assignments/plugin=hidden/}"
+        "${run[@]}" "${assignments[@]}" timeout 20 "$PROGRAM" >"$SHOTS/$SCENARIO.$name.stdout" 2>"$SHOTS/$SCENARIO.$name.stderr"
+        status=$?
+        err=$(cat "$SHOTS/$SCENARIO.$name.stderr")
+        check "$name: status 2" "status $status, stderr: $err" test "$status" -eq 2
+        check "$name: one line" "stderr: $err" test "$(wc -l <"$SHOTS/$SCENARIO.$name.stderr")" -eq 1
+        check "$name: the line names $names" "stderr: $err" grep -qF "$names" "$SHOTS/$SCENARIO.$name.stderr"
+        check "$name: the line names xvfb-run" "stderr: $err" grep -q "xvfb-run" "$SHOTS/$SCENARIO.$name.stderr"
+    done
+
+    # A Wayland session without the plugin but with an X display: the window
+    # opens there, and Qt has nothing to warn about.
+    start_server
+    "${WITHOUT_WAYLAND_PLUGIN[@]}" env WAYLAND_DISPLAY=wayland-nonexistent XDG_SESSION_TYPE=wayland \
+        XDG_RUNTIME_DIR="$TMP_DIR/runtime" "$PROGRAM" >"$SHOTS/$SCENARIO.program.log" 2>&1 &
+    PROGRAM_PID=$!
+    poll 20 find_window || abort "without the Wayland plugin the window did not open on X11 (see $SHOTS/$SCENARIO.program.log)"
+    check "without the Wayland plugin the window opens on X11 without a word" \
+        "output: $(cat "$SHOTS/$SCENARIO.program.log")" test ! -s "$SHOTS/$SCENARIO.program.log"
+    close_window_and_expect_exit
+}
+
 # ---------------------------------------------------------------- lone server
 # An X server with no other client, as xvfb-run gives: the program must start
 # every time, although the server resets whenever its last client leaves.
@@ -452,7 +511,7 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | note | language | arguments | no_display | lone_server | dense) "scenario_$SCENARIO" ;;
+window | topics | solver | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

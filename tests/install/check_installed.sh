@@ -13,6 +13,9 @@ usr=$root/usr
 fail() { echo "FAIL: $*"; exit 1; }
 
 [[ -x $usr/bin/zelvar ]] || fail "no program in bin/"
+# The program finds its libraries where the system keeps them, never beside it.
+runpath=$(readelf -d "$usr/bin/zelvar" | grep -E '\((RPATH|RUNPATH)\)') &&
+    fail "the installed program carries a search path: $runpath"
 entry=$usr/share/applications/$id.desktop
 [[ -f $entry ]] || fail "no desktop entry $id.desktop in share/applications/"
 icons=$usr/share/icons/hicolor
@@ -54,6 +57,13 @@ clean() { ! grep -E '^ *[EW]: ' <<<"$1"; }
 report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo does not validate: $report"
 clean "$report" || fail "metainfo has warnings: $report"
 echo "$report"
+# With the network allowed the validator fetches every address the entry
+# names; one under a name reserved never to resolve would fail there, so none
+# may stand in it.
+unreachable=$(grep -oE 'https?://[^/"<]*\.(example|invalid|test|localhost)([:/"<]|$)' "$metainfo") &&
+    fail "the metainfo names addresses that never resolve: $unreachable"
+report=$(appstreamcli validate "$metainfo" 2>&1) || fail "metainfo does not validate with the network: $report"
+clean "$report" || fail "metainfo has warnings with the network: $report"
 report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "installed tree does not validate: $report"
 clean "$report" || fail "installed tree has warnings: $report"
 xml() { xmllint --xpath "string($1)" "$metainfo"; }

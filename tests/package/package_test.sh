@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The zelvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from a copy of the source tree, as a user would
-# with dpkg-buildpackage, and checks it without installing it: lintian finds
-# nothing to warn about, its control fields and files are those of the
-# program alone, and the program unpacked from it opens its window.
+# Builds the Debian source package from an export of the source tree with
+# dpkg-source, and the source and binary packages from that source package,
+# as a Debian reviewer would, and checks them without installing them:
+# lintian finds nothing to warn about in either, the binary package's control
+# fields and files are those of the program alone, and the program unpacked
+# from it opens its window. The packages stay in OUTPUT-DIR for the tests
+# that reproduce and install them.
 #
 #   package_test.sh SOURCE-DIR CLOSER OUTPUT-DIR DESKTOP-ID
 set -uo pipefail
@@ -19,35 +22,43 @@ rm -rf "$out"
 mkdir -p "$out"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The package is built from what the work tree holds, without its build trees,
-# so that nothing is written into the work tree itself.
-mkdir "$scratch/src"
-if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-        xargs -0 cp --parents -t "$scratch/src" 2>/dev/null)
-else
-    tar -C "$source_dir" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$scratch/src" -xf -
-fi
-[[ -f $scratch/src/debian/control ]] || fail "no debian/control in the copied tree"
+# The export: what the work tree holds, without its build trees, so that
+# nothing is written into the work tree itself.
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+export_dir=$scratch/export/zelvar-$version
+mkdir -p "$export_dir"
+"$here/export_tree.sh" "$source_dir" "$export_dir" || fail "the work tree cannot be exported"
+[[ -f $export_dir/debian/control ]] || fail "no debian/control in the exported tree"
 
-echo "== dpkg-buildpackage -us -uc -b (log: $out/build.log)"
-(cd "$scratch/src" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
+echo "== dpkg-source -b of the export"
+(cd "$scratch/export" && dpkg-source -b "zelvar-$version") >"$out/source.log" 2>&1 ||
+    { cat "$out/source.log"; fail "dpkg-source does not build the source package"; }
+dsc=$scratch/export/zelvar_$version.dsc
+[[ -f $dsc ]] || fail "no $(basename "$dsc"); got: $(ls "$scratch/export")"
+
+# Built from the source package alone, so that it holds all the build needs.
+echo "== dpkg-buildpackage -us -uc from the source package (log: $out/build.log)"
+mkdir "$scratch/build"
+dpkg-source -x "$dsc" "$scratch/build/zelvar-$version" >>"$out/source.log" 2>&1 ||
+    fail "the source package does not unpack"
+(cd "$scratch/build/zelvar-$version" && DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc) \
     >"$out/build.log" 2>&1 || { tail -n 40 "$out/build.log"; fail "the package does not build"; }
 
-version=$(cd "$scratch/src" && dpkg-parsechangelog -S Version)
-deb=$scratch/zelvar_${version}_$(dpkg --print-architecture).deb
-[[ -f $deb ]] || fail "no $(basename "$deb") was built; got: $(ls "$scratch")"
-cp "$deb" "$out/"
+arch=$(dpkg --print-architecture)
+deb=$scratch/build/zelvar_${version}_$arch.deb
+changes=$scratch/build/zelvar_${version}_$arch.changes
+[[ -f $deb && -f $changes ]] || fail "no $(basename "$deb") and $(basename "$changes"); got: $(ls "$scratch/build")"
+cp "$deb" "$changes" "$scratch/build/zelvar_$version.dsc" "$scratch/build"/zelvar_"$version".tar.* "$out/"
 
 # Only the program is built: its tests, benchmarks and fuzzers stay out.
-objdir=$(ls -d "$scratch"/src/obj-* 2>/dev/null | head -n 1)
-[[ -n $objdir ]] || fail "no build tree obj-* in the copied tree"
+objdir=$(ls -d "$scratch/build/zelvar-$version"/obj-* 2>/dev/null | head -n 1)
+[[ -n $objdir ]] || fail "no build tree obj-* in the unpacked source"
 for dir in tests bench fuzz; do
     [[ ! -e $objdir/$dir ]] || fail "the package build built $dir/"
 done
 
-echo "== lintian"
-lintian --info --display-experimental --pedantic --show-overrides --fail-on error,warning "$deb" \
+echo "== lintian on the source and binary packages"
+lintian --info --display-experimental --pedantic --show-overrides --fail-on error,warning "$changes" \
     >"$out/lintian.txt" 2>&1
 status=$?
 report=$(grep -v 'running with root privileges is not recommended' "$out/lintian.txt")
@@ -65,8 +76,15 @@ recommends=$(field Recommends)
 for pkg in qt6-wayland qt6-translations-l10n; do
     [[ ", $recommends," == *", $pkg,"* ]] || fail "Recommends lacks $pkg: $recommends"
 done
+# The faces the layout is measured in.
+[[ ", $depends," == *", fonts-liberation2 | fonts-liberation,"* ]] ||
+    fail "Depends lacks fonts-liberation2 | fonts-liberation: $depends"
+# The manual and the program's own message send a user without a display to
+# xvfb-run.
+[[ ", $(field Suggests)," == *", xvfb,"* ]] || fail "Suggests lacks xvfb: $(field Suggests)"
 echo "Depends: $depends"
 echo "Recommends: $recommends"
+echo "Suggests: $(field Suggests)"
 
 # Nothing runs at install or removal, so removing the package leaves nothing
 # behind: dpkg takes away exactly the files it listed.
@@ -84,6 +102,9 @@ echo "== the unpacked files"
 # and the manual page's.
 newest=$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$root/usr/share/metainfo/$id.metainfo.xml")
 [[ $newest == "$version" ]] || fail "the metainfo's newest release is $newest, the package's version $version"
+released=$(xmllint --xpath 'string(/component/releases/release[1]/@date)' "$root/usr/share/metainfo/$id.metainfo.xml")
+dated=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
+[[ $released == "$dated" ]] || fail "the metainfo's newest release is of $released, the changelog's entry of $dated"
 zcat "$root/usr/share/man/man1/zelvar.1.gz" | grep -q "^\.TH ZELVAR 1 .* \"zelvar $version\"" ||
     fail "the manual page does not name version $version"
 
