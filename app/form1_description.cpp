@@ -10,17 +10,12 @@
 #include "app/form1.h"
 #include "app/form1_handlers.h"
 
+#include "toolkit/icon.h"
 #include "toolkit/jpeg_image.h"
 
 #include <QHash>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
-#include <QPixmap>
 
-#include <array>
 #include <cstring>
-#include <future>
 #include <optional>
 
 using namespace toolkit;
@@ -115,41 +110,12 @@ const ComponentRow components[] = {
 // The window's own handler, bound like the components' ones.
 constexpr MouseMoveName formMouseMove = "FormMouseMove";
 
-// The picture, with its rendering at twice the pixels that lies beside it.
+// The picture, with its denser renderings that lie beside it.
 std::unique_ptr<TJPEGImage> loadPicture(const char *path)
 {
     auto picture = std::make_unique<TJPEGImage>();
     picture->LoadFromFile(QString::fromLatin1(path));
     return picture;
-}
-
-// A PNG of the resources, read by Qt's own decoder. A reader that may guess
-// the format loads every image plugin installed to ask each one first.
-QImage readPng(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// The title bar's icon in both of its renderings, so that a dense screen is
-// given the one at twice the pixels. They are decoded beside the building of
-// the components: decoding them takes about as long as building a third of
-// the window, and nothing needs them until the window is shown.
-std::future<std::array<QImage, 2>> decodeWindowIcon()
-{
-    return std::async(std::launch::async, [] {
-        return std::array<QImage, 2>{readPng(QStringLiteral(":/window_icon.png")),
-                                     readPng(QStringLiteral(":/window_icon@2x.png"))};
-    });
-}
-
-QIcon windowIcon(std::future<std::array<QImage, 2>> &decoded)
-{
-    QIcon icon;
-    for (QImage &rendering : decoded.get())
-        icon.addPixmap(QPixmap::fromImage(std::move(rendering)));
-    return icon;
 }
 
 TComponent *createComponent(TForm1 *form, const ComponentRow &row)
@@ -215,12 +181,11 @@ void TForm1::CreateComponents()
     SetCaption(QString::fromUtf16(StoredCaption));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
-    auto icon = decodeWindowIcon();
     SetBounds(217, 126, 702, 498);
 
     for (const ComponentRow &row : components)
         createComponent(this, row)->SetName(QString::fromLatin1(row.name));
-    SetIcon(windowIcon(icon));
+    SetIcon(iconFromFile(QStringLiteral(":/window_icon.png")));
 }
 
 void TForm1::BindEvents()
