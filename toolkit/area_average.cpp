@@ -4,17 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace toolkit {
 namespace {
 constexpr int Channels = 4;
+using Pixel = float __attribute__((vector_size(Channels * sizeof(float))));
 // Coverage below this is rounding, not a pixel.
 constexpr double Slack = 1e-9;
 } // namespace
 
 AreaReducer::AreaReducer(QSize source, QSize target, double across, double down)
-    : m_source(source), m_target(target), m_down(down), m_reduced(size_t(target.width()) * Channels),
-      m_sum(size_t(target.width()) * Channels)
+    : m_source(source), m_target(target), m_down(down), m_sum(size_t(source.width()) * Channels)
 {
     m_columns.reserve(size_t(target.width()));
     for (int x = 0; x < target.width(); ++x) {
@@ -22,35 +23,16 @@ AreaReducer::AreaReducer(QSize source, QSize target, double across, double down)
         const double to = std::min((x + 1) * across, double(source.width()));
         const int first = int(std::floor(from + Slack));
         const int last = std::max(first, int(std::ceil(to - Slack)) - 1);
-        Span span{first, last - first + 1, 0, 0, to - from};
-        span.firstWeight = std::min(double(first + 1), to) - from;
-        span.lastWeight = to - std::max(double(last), from);
-        m_columns.push_back(span);
+        m_columns.push_back({first, last - first + 1, int(m_weights.size())});
+        for (int i = first; i <= last; ++i)
+            m_weights.push_back(float((std::min(i + 1.0, to) - std::max(double(i), from)) / (to - from)));
     }
 }
 
 void AreaReducer::AddRow(const uchar *row, QImage &out)
 {
-    if (m_rowsDone >= m_target.height())
-        return;
-    // Across first: the row becomes one of the result's width.
-    for (int x = 0; x < m_target.width(); ++x) {
-        const Span &span = m_columns[size_t(x)];
-        for (int c = 0; c < Channels; ++c) {
-            const uchar *p = row + size_t(span.first) * Channels + c;
-            double sum = 0;
-            if (span.count == 1) {
-                sum = p[0] * span.total;
-            } else {
-                sum = p[0] * span.firstWeight + p[size_t(span.count - 1) * Channels] * span.lastWeight;
-                for (int i = 1; i < span.count - 1; ++i)
-                    sum += p[size_t(i) * Channels];
-            }
-            m_reduced[size_t(x) * Channels + c] = sum / span.total;
-        }
-    }
-    // Then down: the source row covers [top, top + 1) of the result's rows,
-    // and may finish one and begin the next.
+    // Down first, over the whole source row: it covers [top, top + 1) of
+    // the result's rows, and may finish one and begin the next.
     const double top = m_sourceRow++;
     const double bottom = top + 1;
     while (m_rowsDone < m_target.height()) {
@@ -58,8 +40,11 @@ void AreaReducer::AddRow(const uchar *row, QImage &out)
         const double to = std::min((m_rowsDone + 1) * m_down, double(m_source.height()));
         const double weight = std::min(bottom, to) - std::max(top, from);
         if (weight > Slack) {
-            for (size_t i = 0; i < m_sum.size(); ++i)
-                m_sum[i] += m_reduced[i] * weight;
+            const float share = float(weight);
+            float *sum = m_sum.data();
+            const size_t n = m_sum.size();
+            for (size_t i = 0; i < n; ++i)
+                sum[i] += float(row[i]) * share;
             m_rowWeight += weight;
         }
         if (bottom < to - Slack)
@@ -68,13 +53,27 @@ void AreaReducer::AddRow(const uchar *row, QImage &out)
     }
 }
 
+// Then across, once per result row.
 void AreaReducer::FinishRow(QImage &out)
 {
     uchar *target = out.scanLine(m_rowsDone);
-    for (size_t i = 0; i < m_sum.size(); ++i) {
-        target[i] = uchar(std::clamp(int(m_sum[i] / m_rowWeight + 0.5), 0, 255));
-        m_sum[i] = 0;
+    const float scale = float(1 / m_rowWeight);
+    for (const Span &span : m_columns) {
+        // The four channels of a pixel at once.
+        const float *p = m_sum.data() + size_t(span.first) * Channels;
+        const float *w = m_weights.data() + span.weights;
+        Pixel sum{};
+        for (int i = 0; i < span.count; ++i, p += Channels) {
+            Pixel source;
+            std::memcpy(&source, p, sizeof source);
+            sum += source * w[i];
+        }
+        sum = sum * scale + 0.5f;
+        // A weighted mean of bytes is a byte.
+        for (int c = 0; c < Channels; ++c)
+            *target++ = uchar(sum[c]);
     }
+    std::fill(m_sum.begin(), m_sum.end(), 0.0f);
     m_rowWeight = 0;
     ++m_rowsDone;
 }

@@ -30,12 +30,11 @@ public:
     int RowsDone() const { return m_rowsDone; }
 
 private:
+    // Which source pixels each result column covers, and with what share.
     struct Span {
         int first;
         int count;
-        double firstWeight;
-        double lastWeight;
-        double total;
+        int weights; // index of the first of `count` shares in m_weights
     };
     void FinishRow(QImage &out);
 
@@ -43,8 +42,8 @@ private:
     QSize m_target;
     double m_down;
     std::vector<Span> m_columns;
-    std::vector<double> m_reduced; // one source row reduced across
-    std::vector<double> m_sum;     // the result row being gathered
+    std::vector<float> m_weights;
+    std::vector<float> m_sum; // the source rows of the result row being gathered
     double m_rowWeight = 0;
     int m_sourceRow = 0;
     int m_rowsDone = 0;
