@@ -32,16 +32,18 @@ export QT_SCREEN_SCALE_FACTORS="plain=1;dense=2"
 start_program
 
 # move_to X Y W H RATIO: moves and sizes the window (device pixels), and
-# waits until the window has its new place and is painted there.
-placed() {
+# waits until it has its new place and is painted there at RATIO: device
+# pixel 1000, 600 lies on the definition page at 2 and right of it at 1, and
+# 660, 195 on the page at 2 and on the bare window at 1.
+painted_at() {
     read_window_place
     [[ "$WIN_X,$WIN_Y,${WIN_W}x$WIN_H" == "$1,$2,${3}x$4" ]] || return 1
     shot "$5"
-    kind "$SHOT" $((150 * $5)) $((450 * $5)) 4 4 grey
+    if [[ $5 == 2 ]]; then kind "$SHOT" 1000 600 4 4 paper; else kind "$SHOT" 660 195 8 8 grey; fi
 }
 move_to() {
     xdotool windowmove "$WINDOW" "$1" "$2" windowsize "$WINDOW" "$3" "$4"
-    poll 5 placed "$@" || abort "the window was not placed at $1,$2 as ${3}x$4 (see $SHOT)"
+    poll 10 painted_at "$@" || abort "the window was not painted at $1,$2 as ${3}x$4 at a ratio of $5 (see $SHOT)"
     RATIO=$5
 }
 
