@@ -58,6 +58,8 @@ void TImage::Paint(QPainter &painter)
     // they are, one to one, and cut to the control.
     const int rows = qMin(Height(), graphic->Height());
     const QImage &pixels = graphic->DecodeFor(painter.device()->devicePixelRatioF(), rows);
+    // Only a screen denser than every rendering is shown one enlarged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPointF(0, 0), pixels);
 }
 
