@@ -9,16 +9,12 @@
 
 #include "app/form1.h"
 
+#include "toolkit/icon.h"
 #include "toolkit/jpeg_image.h"
 
 #include <QHash>
-#include <QIcon>
-#include <QImage>
-#include <QImageReader>
-#include <QPixmap>
 
-#include <array>
-#include <future>
+#include <string_view>
 
 using namespace toolkit;
 using namespace form1_description;
@@ -107,41 +103,12 @@ constexpr ComponentRow rows[] = {
     COMPONENT(TTimer, Timer1, .onTimer = HANDLER(Timer1Timer)),
 };
 
-// The picture, with its rendering at twice the pixels that lies beside it.
+// The picture, with its denser renderings that lie beside it.
 std::unique_ptr<TJPEGImage> loadPicture(const char *path)
 {
     auto picture = std::make_unique<TJPEGImage>();
     picture->LoadFromFile(QString::fromLatin1(path));
     return picture;
-}
-
-// A PNG of the resources, read by Qt's own decoder. A reader that may guess
-// the format loads every image plugin installed to ask each one first.
-QImage readPng(const QString &path)
-{
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// The title bar's icon in both of its renderings, so that a dense screen is
-// given the one at twice the pixels. They are decoded beside the building of
-// the components: decoding them takes about as long as building a third of
-// the window, and nothing needs them until the window is shown.
-std::future<std::array<QImage, 2>> decodeWindowIcon()
-{
-    return std::async(std::launch::async, [] {
-        return std::array<QImage, 2>{readPng(QStringLiteral(":/window_icon.png")),
-                                     readPng(QStringLiteral(":/window_icon@2x.png"))};
-    });
-}
-
-QIcon windowIcon(std::future<std::array<QImage, 2>> &decoded)
-{
-    QIcon icon;
-    for (QImage &rendering : decoded.get())
-        icon.addPixmap(QPixmap::fromImage(std::move(rendering)));
-    return icon;
 }
 
 // Every reference the class declares is set by one row: the rows' names
@@ -205,12 +172,11 @@ void TForm1::CreateComponents()
     SetCaption(QString::fromUtf16(StoredCaption));
     SetColor(TColor::clBtnFace);
     SetFont(windowFont);
-    auto icon = decodeWindowIcon();
     SetBounds(217, 126, 702, 498);
 
     for (const ComponentRow &row : rows)
         row.create(*this, row);
-    SetIcon(windowIcon(icon));
+    SetIcon(iconFromFile(QStringLiteral(":/window_icon.png")));
 }
 
 void TForm1::BindEvents()

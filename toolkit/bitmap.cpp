@@ -21,9 +21,9 @@ TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
 {
 }
 
-const QImage &TBitmap::Image() const
+const QImage &TBitmap::DecodeFor(qreal, int)
 {
-    const_cast<TCanvas &>(m_canvas).Flush();
+    m_canvas.Flush();
     return m_image;
 }
 

@@ -19,7 +19,11 @@ public:
 
     int Width() const override { return m_width; }
     int Height() const override { return m_height; }
-    const QImage &Image() const override;
+    // The pixels as drawn so far; a drawing in progress is finished by
+    // DecodeFor, before the bitmap is shown, or by Canvas().Flush().
+    const QImage &Image() const override { return m_image; }
+    // Drawn at its own density whatever the screen's.
+    const QImage &DecodeFor(qreal devicePixelRatio, int rows) override;
     TCanvas &Canvas() { return m_canvas; }
 
 private:

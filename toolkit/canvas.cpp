@@ -95,24 +95,19 @@ int TCanvas::TextWidth(const QString &text) const
     return QFontMetrics(m_font, m_image).horizontalAdvance(text);
 }
 
-int TCanvas::TextHeight(const QString &) const
-{
-    return m_cell.height;
-}
-
 void TCanvas::FillRect(const QRect &rect)
 {
     Painter().fillRect(rect, m_brushColor);
     Changed();
 }
 
-QColor TCanvas::Pixel(int x, int y) const
+QColor TCanvas::Pixel(int x, int y)
 {
     const qreal ratio = m_image->devicePixelRatio();
     const QPoint device(qRound(x * ratio), qRound(y * ratio));
     if (!m_image->rect().contains(device))
         return QColor();
-    const_cast<TCanvas *>(this)->Flush();
+    Flush();
     return m_image->pixelColor(device);
 }
 

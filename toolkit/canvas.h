@@ -35,14 +35,15 @@ public:
     // (x + TextWidth(text), y), however much of the text was cut off.
     void TextOut(int x, int y, const QString &text);
     int TextWidth(const QString &text) const;
-    int TextHeight(const QString &text) const;
-    // Fills rect (right and bottom edges excluded) with the brush colour.
+    // Fills rect with the brush colour, its right() and bottom() edges
+    // included: QRect(QPoint(2, 3), QPoint(9, 9)) fills columns 2 to 9.
     void FillRect(const QRect &rect);
     QPoint PenPos() const { return m_penPos; }
 
-    QColor Pixel(int x, int y) const;
+    // The colour at a layout pixel, an invalid colour outside the bitmap;
+    // a drawing in progress is finished first.
+    QColor Pixel(int x, int y);
 
-    QColor BrushColor() const { return m_brushColor; }
     void SetBrushColor(const QColor &color) { m_brushColor = color; }
 
     // Ends the current painting so the pixels can be read or shown.

@@ -13,21 +13,15 @@ class TGraphic : public TObject {
 public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-    // The pixels to show; its device pixel ratio tells how many device pixels
-    // stand for one pixel of the layout.
+    // The pixels made ready so far, as they stand: nothing is decoded or
+    // finished here. Its device pixel ratio tells how many device pixels
+    // stand for one pixel of the layout, its height how many device rows
+    // are ready.
     virtual const QImage &Image() const = 0;
-    // The pixels with at least the top `rows` rows in place, and how many are;
-    // a picture made at once has all of them.
-    virtual const QImage &ImageRows(int) const { return Image(); }
-    virtual int DecodedRows() const { return Height(); }
-    // The pixels for a screen of `devicePixelRatio` device pixels per layout
-    // pixel, with at least the top `rows` layout rows in place: the rendering
-    // made for such a screen where the picture has one.
-    virtual const QImage &ImageRowsFor(qreal devicePixelRatio, int rows) const
-    {
-        Q_UNUSED(devicePixelRatio);
-        return ImageRows(rows);
-    }
+    // Decodes (or finishes drawing) what a screen of `devicePixelRatio`
+    // device pixels per layout pixel shows of the picture's top `rows`
+    // layout rows, and returns the pixels, at the screen's own density.
+    virtual const QImage &DecodeFor(qreal devicePixelRatio, int rows) = 0;
 };
 
 } // namespace toolkit

@@ -50,18 +50,17 @@ void TImage::PictureChanged()
 
 void TImage::Paint(QPainter &painter)
 {
-    const TGraphic *graphic = m_picture.Graphic();
+    TGraphic *graphic = m_picture.Graphic();
     if (!graphic)
         return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Only the rows the control shows need to be there, from the rendering
-    // that suits the screen; they cover the same layout pixels whatever the
-    // rendering's own density.
+    // Only the rows the control shows are decoded, from the rendering that
+    // suits the screen, already at the screen's pixels: they are drawn as
+    // they are, one to one, and cut to the control.
     const int rows = qMin(Height(), graphic->Height());
-    const QImage &pixels = graphic->ImageRowsFor(painter.device()->devicePixelRatioF(), rows);
-    const qreal ratio = pixels.devicePixelRatio();
-    painter.drawImage(QRectF(0, 0, graphic->Width(), rows), pixels,
-                      QRectF(0, 0, pixels.width(), rows * ratio));
+    const QImage &pixels = graphic->DecodeFor(painter.device()->devicePixelRatioF(), rows);
+    // Only a screen denser than every rendering is shown one enlarged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPointF(0, 0), pixels);
 }
 
 } // namespace toolkit

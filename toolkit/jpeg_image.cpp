@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/jpeg_image.h"
 
+#include "toolkit/area_average.h"
+
 #include <QFile>
 #include <QResource>
 
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -74,23 +78,25 @@ std::optional<QByteArray> fileData(const QString &path)
     return file.readAll();
 }
 
-// Where the rendering at twice the pixels of the file at `path` lies.
-QString highDensityPath(const QString &path)
+// Densities closer than this are the same screen.
+constexpr qreal Slack = 1e-6;
+
+int deviceLength(int layout, qreal ratio)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot > path.lastIndexOf(u'/'))
-        return path.left(dot) + QLatin1String("@2x") + path.mid(dot);
-    return path + QLatin1String("@2x");
+    return int(std::ceil(layout * ratio - Slack));
 }
 
 } // namespace
 
 // A decompression in progress, kept between calls so that rows further down
-// continue where the last call stopped.
+// continue where the last call stopped; with a reducer, each decoded row is
+// reduced at once and only the reduced rows are kept.
 struct TJPEGImage::Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     bool open = false;
+    std::optional<AreaReducer> reducer;
+    std::vector<uchar> row;
 
     ~Decoder() { close(); }
     void close()
@@ -100,8 +106,8 @@ struct TJPEGImage::Decoder {
         open = false;
     }
 
-    // Starts decoding into a new image of the picture's size; false on failure.
-    bool start(const QByteArray &data, QImage &image)
+    // Starts decoding; false on failure.
+    bool start(const QByteArray &data)
     {
         attachErrors(info, errors);
         if (setjmp(errors.jump)) {
@@ -114,42 +120,66 @@ struct TJPEGImage::Decoder {
         jpeg_read_header(&info, TRUE);
         info.out_color_space = JCS_EXT_BGRX;
         jpeg_start_decompress(&info);
-        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-        return !image.isNull();
+        return true;
     }
+    QSize size() const { return QSize(int(info.output_width), int(info.output_height)); }
 
-    // Decodes rows up to `rows`; returns how many rows are in place.
-    int decodeTo(QImage &image, int rows)
+    // Fills `out` down to `rows`; returns how many of its rows are in place,
+    // or -1 where the data breaks off.
+    int decodeTo(QImage &out, int rows)
     {
         if (setjmp(errors.jump)) {
             close();
             return -1;
         }
-        while (int(info.output_scanline) < rows) {
-            JSAMPROW row = image.scanLine(int(info.output_scanline));
-            jpeg_read_scanlines(&info, &row, 1);
+        if (reducer) {
+            while (reducer->RowsDone() < rows && open) {
+                JSAMPROW line = row.data();
+                jpeg_read_scanlines(&info, &line, 1);
+                reducer->AddRow(row.data(), out);
+                finishAtEnd();
+            }
+            return reducer->RowsDone();
         }
-        const int done = int(info.output_scanline);
-        if (info.output_scanline == info.output_height) {
-            jpeg_finish_decompress(&info);
-            close();
+        while (open && int(info.output_scanline) < rows) {
+            JSAMPROW line = out.scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &line, 1);
+            if (finishAtEnd())
+                return out.height();
         }
-        return done;
+        return open ? int(info.output_scanline) : out.height();
+    }
+    bool finishAtEnd()
+    {
+        if (info.output_scanline < info.output_height)
+            return false;
+        jpeg_finish_decompress(&info);
+        close();
+        return true;
     }
 };
 
 TJPEGImage::TJPEGImage() = default;
 TJPEGImage::~TJPEGImage() = default;
 
-bool TJPEGImage::LoadFromData(const QByteArray &data)
+void TJPEGImage::Forget()
 {
     m_decoder.reset();
-    m_image = QImage();
-    m_decodedRows = 0;
+    m_renderingData.clear();
+    m_pixels.reset();
+    m_pixelsSize = QSize();
+    m_readyRows = 0;
+    m_ratio = 0;
+    m_density = 1;
+    m_shown = QImage();
+}
+
+bool TJPEGImage::LoadFromData(const QByteArray &data)
+{
+    Forget();
     m_size = QSize(0, 0);
     m_data.clear();
-    m_highDensityPath.clear();
-    m_highDensity.reset();
+    m_renderings.clear();
     QSize size;
     if (data.isEmpty() || !readSize(data, size))
         return false;
@@ -158,88 +188,111 @@ bool TJPEGImage::LoadFromData(const QByteArray &data)
     return true;
 }
 
-const QImage &TJPEGImage::ImageRows(int rows) const
-{
-    rows = qBound(0, rows, Height());
-    if (rows <= m_decodedRows)
-        return m_image;
-    if (m_image.isNull()) {
-        m_decoder = std::make_unique<Decoder>();
-        if (!m_decoder->start(m_data, m_image)) {
-            m_decoder.reset();
-            m_image = QImage(m_size, QImage::Format_RGB32);
-            m_image.fill(Qt::white);
-            m_image.setDevicePixelRatio(m_pixelRatio);
-            m_decodedRows = Height();
-            return m_image;
-        }
-        m_image.setDevicePixelRatio(m_pixelRatio);
-    }
-    const int done = m_decoder ? m_decoder->decodeTo(m_image, rows) : -1;
-    if (done < 0) {
-        // Data that breaks off: what could not be decoded stays white.
-        for (int y = m_decodedRows; y < m_image.height(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)), m_image.width(), qRgb(255, 255, 255));
-        m_decodedRows = Height();
-    } else {
-        m_decodedRows = done;
-    }
-    if (m_decodedRows == Height())
-        m_decoder.reset();
-    return m_image;
-}
-
 bool TJPEGImage::LoadFromFile(const QString &path)
 {
     const std::optional<QByteArray> data = fileData(path);
-    if (!data) {
-        LoadFromData(QByteArray());
+    if (!LoadFromData(data.value_or(QByteArray())))
         return false;
+    for (int scale : {2, 3}) {
+        const QString dense = denserRenderingPath(path, scale);
+        if (QFile::exists(dense))
+            m_renderings.push_back({scale, dense});
     }
-    if (!LoadFromData(*data))
-        return false;
-    const QString dense = highDensityPath(path);
-    if (QFile::exists(dense))
-        m_highDensityPath = dense;
     return true;
 }
 
-bool TJPEGImage::LoadHighDensityFromData(const QByteArray &data)
+bool TJPEGImage::Begin(qreal ratio)
 {
-    return TakeHighDensity(data);
-}
-
-bool TJPEGImage::TakeHighDensity(const QByteArray &data) const
-{
-    m_highDensityPath.clear();
-    m_highDensity = std::make_unique<TJPEGImage>();
-    // A rendering of another size would show the picture larger or cut
-    // elsewhere than the layout says.
-    if (m_size.isEmpty() || !m_highDensity->LoadFromData(data) || m_highDensity->m_size != m_size * 2) {
-        m_highDensity.reset();
-        return false;
+    Forget();
+    m_ratio = ratio;
+    // The smallest rendering at least as dense as the screen, else the
+    // densest there is.
+    int scale = 1;
+    QString path;
+    for (auto rendering = m_renderings.begin(); scale < ratio - Slack && rendering != m_renderings.end();
+         ++rendering) {
+        scale = rendering->scale;
+        path = rendering->path;
     }
-    m_highDensity->m_pixelRatio = 2.0;
+    if (scale > 1) {
+        const std::optional<QByteArray> data = fileData(path);
+        QSize size;
+        // A rendering of another size would show the picture larger or cut
+        // elsewhere than the layout says.
+        if (!data || !readSize(*data, size) || size != m_size * scale) {
+            std::erase_if(m_renderings, [scale](const Rendering &r) { return r.scale == scale; });
+            return false;
+        }
+        m_renderingData = *data;
+    } else {
+        m_renderingData = m_data;
+    }
+    // Exactly the rendering's density, or an enlargement that no rendering
+    // can spare: its own pixels. Otherwise reduced to the screen's.
+    const bool own = std::abs(ratio - scale) < Slack || ratio > scale;
+    const qreal density = own ? scale : ratio;
+    m_pixelsSize = QSize(deviceLength(Width(), density), deviceLength(Height(), density));
+    const qsizetype bytes = qsizetype(m_pixelsSize.width()) * 4 * m_pixelsSize.height();
+    m_pixels.reset(new uchar[size_t(bytes)]);
+    m_decoder = std::make_unique<Decoder>();
+    if (!m_decoder->start(m_renderingData) || m_decoder->size() != m_size * scale) {
+        // Data that cannot be decoded shows white.
+        m_decoder.reset();
+        std::fill_n(m_pixels.get(), bytes, uchar(255));
+        m_readyRows = m_pixelsSize.height();
+    } else if (!own) {
+        const double factor = scale / ratio;
+        m_decoder->reducer.emplace(m_size * scale, m_pixelsSize, factor, factor);
+        m_decoder->row.resize(size_t(m_size.width()) * scale * 4);
+    }
+    m_density = density;
     return true;
 }
 
-const TJPEGImage *TJPEGImage::HighDensity() const
+void TJPEGImage::DecodeRows(int deviceRows)
 {
-    if (!m_highDensityPath.isEmpty()) {
-        if (const std::optional<QByteArray> data = fileData(std::exchange(m_highDensityPath, QString())))
-            TakeHighDensity(*data);
+    QImage out(m_pixels.get(), m_pixelsSize.width(), m_pixelsSize.height(), m_pixelsSize.width() * 4,
+               QImage::Format_RGB32);
+    const int done = m_decoder->decodeTo(out, deviceRows);
+    if (done < 0) {
+        // Data that breaks off: what could not be decoded stays white.
+        for (int y = m_readyRows; y < m_pixelsSize.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(out.scanLine(y)), out.width(), qRgb(255, 255, 255));
+        m_readyRows = m_pixelsSize.height();
+    } else {
+        m_readyRows = done;
     }
-    return m_highDensity.get();
+    if (m_readyRows == m_pixelsSize.height()) {
+        m_decoder.reset();
+        m_renderingData.clear();
+    }
 }
 
-const QImage &TJPEGImage::ImageRowsFor(qreal devicePixelRatio, int rows) const
+// The rows in place, without a copy; the pixels stay alive while any copy
+// of the image does.
+void TJPEGImage::Publish(int deviceRows)
 {
-    // From 1.5 up, twice the pixels are closer to the screen's than one.
-    if (devicePixelRatio >= 1.5) {
-        if (const TJPEGImage *dense = HighDensity())
-            return dense->ImageRows(qBound(0, rows, Height()) * 2);
+    auto *keep = new std::shared_ptr<uchar[]>(m_pixels);
+    m_shown = QImage(
+        m_pixels.get(), m_pixelsSize.width(), deviceRows, m_pixelsSize.width() * 4, QImage::Format_RGB32,
+        [](void *info) { delete static_cast<std::shared_ptr<uchar[]> *>(info); }, keep);
+    m_shown.setDevicePixelRatio(m_density);
+}
+
+const QImage &TJPEGImage::DecodeFor(qreal devicePixelRatio, int rows)
+{
+    if (m_size.isEmpty())
+        return m_shown;
+    if (std::abs(devicePixelRatio - m_ratio) >= Slack) {
+        while (!Begin(devicePixelRatio)) {
+        }
     }
-    return ImageRows(rows);
+    const int wanted = qMin(m_pixelsSize.height(), deviceLength(qBound(0, rows, Height()), m_density));
+    if (wanted > m_readyRows && m_decoder)
+        DecodeRows(wanted);
+    if (m_shown.height() != m_readyRows)
+        Publish(m_readyRows);
+    return m_shown;
 }
 
 } // namespace toolkit

@@ -3,19 +3,24 @@
 #pragma once
 // TJPEGImage: a JPEG picture. Loading reads only its size; the pixels are
 // decoded with libjpeg-turbo straight into the pixel format the screen is
-// painted from, from the top down and only as far as they are first needed:
-// a hidden picture costs nothing, and one shown cut off costs its shown rows.
+// painted from, from the top down and only as far as they are shown: a
+// hidden picture costs nothing, and one shown cut off costs its shown rows.
 //
-// A picture may come with a second rendering at twice the pixels in each
-// direction, for screens of 1.5 or more device pixels per layout pixel. Its
-// size, cut and position stay in layout pixels; such a screen is shown the
-// second rendering's own pixels, and any other screen never reads it.
+// A picture may come with renderings at two and three times the pixels in
+// each direction. Its size, cut and position stay in layout pixels. A screen
+// of d device pixels per layout pixel is shown the smallest rendering at
+// least as dense as itself: its own pixels where the densities match, and
+// reduced to the screen's pixels by area averaging where they do not, never
+// enlarged (unless no rendering is dense enough). Only that rendering is
+// read and decoded, and a reduced one is never held whole: only the
+// screen's pixels are kept.
 
 #include "toolkit/graphic.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <memory>
+#include <vector>
 
 namespace toolkit {
 
@@ -25,38 +30,46 @@ public:
     ~TJPEGImage() override;
 
     // Takes a JPEG file's data; a picture that cannot be decoded is empty.
-    // Any rendering at twice the pixels is forgotten.
+    // Any denser rendering is forgotten.
     bool LoadFromData(const QByteArray &data);
-    // Reads the file and takes as its rendering at twice the pixels the file
-    // beside it with "@2x" before the extension (picture@2x.jpg), if there
-    // is one; that file is read only when a dense screen first asks for it.
+    // Reads the file's size and takes as its denser renderings the files
+    // beside it with "@2x" and "@3x" before the extension (picture@2x.jpg),
+    // if there are any; such a file is read only when a screen is shown it,
+    // and one not of two or three times the picture's size is not shown.
     bool LoadFromFile(const QString &path);
-    // Takes the rendering at twice the pixels; one of another size, or one
-    // that cannot be decoded, is refused and the picture keeps none.
-    bool LoadHighDensityFromData(const QByteArray &data);
-    // The rendering at twice the pixels, or nullptr when there is none.
-    const TJPEGImage *HighDensity() const;
 
     int Width() const override { return m_size.width(); }
     int Height() const override { return m_size.height(); }
-    const QImage &Image() const override { return ImageRows(Height()); }
-    const QImage &ImageRows(int rows) const override;
-    int DecodedRows() const override { return m_decodedRows; }
-    const QImage &ImageRowsFor(qreal devicePixelRatio, int rows) const override;
+    const QImage &Image() const override { return m_shown; }
+    const QImage &DecodeFor(qreal devicePixelRatio, int rows) override;
 
 private:
     struct Decoder;
-    // Touches only the cached rendering at twice the pixels.
-    bool TakeHighDensity(const QByteArray &data) const;
+    struct Rendering {
+        int scale;
+        QString path;
+    };
+    void Forget();
+    // Begins decoding for a new density; false if the rendering it picked
+    // cannot be, which then is dropped.
+    bool Begin(qreal devicePixelRatio);
+    void DecodeRows(int deviceRows);
+    void Publish(int deviceRows);
+
     QByteArray m_data;
     QSize m_size{0, 0};
-    mutable QImage m_image;
-    mutable int m_decodedRows = 0;
-    mutable std::unique_ptr<Decoder> m_decoder;
-    // Device pixels per layout pixel of the decoded image.
-    qreal m_pixelRatio = 1.0;
-    mutable QString m_highDensityPath;
-    mutable std::unique_ptr<TJPEGImage> m_highDensity;
+    // The denser renderings still to be tried, by density.
+    std::vector<Rendering> m_renderings;
+    // What is decoded: for which density, from which rendering.
+    qreal m_ratio = 0;
+    // Device pixels per layout pixel of what is decoded.
+    qreal m_density = 1;
+    QByteArray m_renderingData;
+    std::unique_ptr<Decoder> m_decoder;
+    std::shared_ptr<uchar[]> m_pixels;
+    QSize m_pixelsSize;
+    int m_readyRows = 0;
+    QImage m_shown;
 };
 
 } // namespace toolkit

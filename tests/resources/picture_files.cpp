@@ -167,17 +167,18 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (double(x.width()) * x.height() * 3);
 }
 
-QImage halved(const QImage &image)
+QImage blocksAveraged(const QImage &image, int n)
 {
     const QImage source = image.convertToFormat(QImage::Format_RGB888);
-    QImage result(source.width() / 2, source.height() / 2, QImage::Format_RGB888);
+    QImage result(source.width() / n, source.height() / n, QImage::Format_RGB888);
     for (int y = 0; y < result.height(); ++y) {
-        const uchar *top = source.constScanLine(2 * y);
-        const uchar *bottom = source.constScanLine(2 * y + 1);
         uchar *out = result.scanLine(y);
         for (int i = 0; i < result.width() * 3; ++i) {
-            const int at = (i / 3) * 6 + i % 3;
-            out[i] = uchar((top[at] + top[at + 3] + bottom[at] + bottom[at + 3] + 2) / 4);
+            int sum = 0;
+            for (int dy = 0; dy < n; ++dy)
+                for (int dx = 0; dx < n; ++dx)
+                    sum += source.constScanLine(n * y + dy)[((i / 3) * n + dx) * 3 + i % 3];
+            out[i] = uchar((sum + n * n / 2) / (n * n));
         }
     }
     return result;

@@ -66,8 +66,8 @@ QImage decodePicture(const QString &name);
 // The mean difference per channel of two pictures of one size, 0 to 255.
 double meanDifference(const QImage &a, const QImage &b);
 
-// Each 2 x 2 block of a picture averaged into one pixel.
-QImage halved(const QImage &image);
+// Each n x n block of a picture averaged into one pixel.
+QImage blocksAveraged(const QImage &image, int n);
 
 // The picture moved one pixel to the right, its first column doubled.
 QImage shiftedRight(const QImage &image);

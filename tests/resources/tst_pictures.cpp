@@ -4,10 +4,10 @@
 // reads them: through the resource system of an executable that links
 // zelvar_resources. A picture that is progressive, greyscale, of another size
 // or density, or not there at all fails here rather than in the window. Each
-// picture comes again at twice the pixels for dense screens, and the program's
-// icon at every size a desktop asks for: four bars rising as the squares 1, 4,
-// 9 and 16 on a tile, beside the summation sign, fitted to the pixels at 16,
-// 24 and 32.
+// picture comes again at two and three times the pixels for denser screens,
+// and the program's icon at every size a desktop asks for: four bars rising
+// as the squares 1, 4, 9 and 16 on a tile, beside the summation sign, fitted
+// to the pixels at 16, 24 and 32.
 
 #include "picture_files.h"
 
@@ -137,8 +137,8 @@ private slots:
     void jpegPicture();
     void pngIcon_data();
     void pngIcon();
-    void denseRenderingIsThePictureAtTwiceThePixels_data();
-    void denseRenderingIsThePictureAtTwiceThePixels();
+    void denseRenderingIsThePictureAtMoreThePixels_data();
+    void denseRenderingIsThePictureAtMoreThePixels();
     void themeIcon_data();
     void themeIcon();
     void iconShowsTheSquaresAndTheirSum_data();
@@ -157,10 +157,11 @@ private slots:
 void tst_Pictures::resourceHoldsOnlyTheProgramsFiles()
 {
     const QStringList files = QDir(QStringLiteral(":/")).entryList(QDir::Files, QDir::Name);
-    const QStringList expected{"definition.jpg",     "definition@2x.jpg", "finite_sums.jpg",
-                               "finite_sums@2x.jpg", "thumbnail.jpg",     "thumbnail@2x.jpg",
-                               "window_icon.png",    "window_icon@2x.png", "zelvar.manifest",
-                               "zelvar.png"};
+    const QStringList expected{"definition.jpg",     "definition@2x.jpg",  "definition@3x.jpg",
+                               "finite_sums.jpg",    "finite_sums@2x.jpg", "finite_sums@3x.jpg",
+                               "thumbnail.jpg",      "thumbnail@2x.jpg",   "thumbnail@3x.jpg",
+                               "window_icon.png",    "window_icon@2x.png", "window_icon@3x.png",
+                               "zelvar.manifest",    "zelvar.png"};
     QCOMPARE(files, expected);
 }
 
@@ -177,6 +178,9 @@ void tst_Pictures::jpegPicture_data()
     QTest::newRow("definition at 2x") << "definition@2x.jpg" << 1160 << 1670 << 192;
     QTest::newRow("finite sums at 2x") << "finite_sums@2x.jpg" << 790 << 790 << 192;
     QTest::newRow("thumbnail at 2x") << "thumbnail@2x.jpg" << 210 << 240 << 192;
+    QTest::newRow("definition at 3x") << "definition@3x.jpg" << 1740 << 2505 << 288;
+    QTest::newRow("finite sums at 3x") << "finite_sums@3x.jpg" << 1185 << 1185 << 288;
+    QTest::newRow("thumbnail at 3x") << "thumbnail@3x.jpg" << 315 << 360 << 288;
 }
 
 void tst_Pictures::jpegPicture()
@@ -220,6 +224,7 @@ void tst_Pictures::pngIcon_data()
     // icon fills its rectangle; the desktop's may show through its corners.
     QTest::newRow("window icon") << "window_icon.png" << 150 << 113 << 2 << 8 << true;
     QTest::newRow("window icon at 2x") << "window_icon@2x.png" << 300 << 226 << 2 << 8 << true;
+    QTest::newRow("window icon at 3x") << "window_icon@3x.png" << 450 << 339 << 2 << 8 << true;
     QTest::newRow("program icon") << "zelvar.png" << 32 << 32 << 6 << 8 << false;
 }
 
@@ -255,31 +260,37 @@ void tst_Pictures::pngIcon()
         QVERIFY(!image.hasAlphaChannel());
 }
 
-void tst_Pictures::denseRenderingIsThePictureAtTwiceThePixels_data()
+void tst_Pictures::denseRenderingIsThePictureAtMoreThePixels_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
 
-    QTest::newRow("definition") << "definition.jpg";
-    QTest::newRow("finite sums") << "finite_sums.jpg";
-    QTest::newRow("thumbnail") << "thumbnail.jpg";
-    QTest::newRow("window icon") << "window_icon.png";
+    for (int scale : {2, 3}) {
+        const QByteArray at = " at " + QByteArray::number(scale) + "x";
+        QTest::newRow("definition" + at) << "definition.jpg" << scale;
+        QTest::newRow("finite sums" + at) << "finite_sums.jpg" << scale;
+        QTest::newRow("thumbnail" + at) << "thumbnail.jpg" << scale;
+        QTest::newRow("window icon" + at) << "window_icon.png" << scale;
+    }
 }
 
-// Averaged back to one pixel in four, the 2x rendering shows the picture as
-// it is, cut and placed the same way: it differs from it less than half as
-// much as the picture differs from itself moved by a single pixel (the 2x
-// rendering moved by one of its own pixels already differs more).
-void tst_Pictures::denseRenderingIsThePictureAtTwiceThePixels()
+// Averaged back to one pixel in four (or nine), a denser rendering shows the
+// picture as it is, cut and placed the same way: it differs from it less
+// than half as much as the picture differs from itself moved by a single
+// pixel (the denser rendering moved by one of its own pixels already differs
+// more).
+void tst_Pictures::denseRenderingIsThePictureAtMoreThePixels()
 {
     QFETCH(QString, name);
+    QFETCH(int, scale);
 
     const QString dot = name.section(u'.', -1);
     const QImage picture = decodePicture(name);
-    const QImage dense = decodePicture(name.section(u'.', 0, 0) + QStringLiteral("@2x.") + dot);
+    const QImage dense = decodePicture(name.section(u'.', 0, 0) + QStringLiteral("@%1x.").arg(scale) + dot);
     QVERIFY(!picture.isNull());
-    QCOMPARE(dense.size(), picture.size() * 2);
+    QCOMPARE(dense.size(), picture.size() * scale);
 
-    const double difference = meanDifference(halved(dense), picture);
+    const double difference = meanDifference(blocksAveraged(dense, scale), picture);
     const double moved = meanDifference(shiftedRight(picture), picture);
     QVERIFY2(difference < 0.5 * moved,
              qPrintable(QStringLiteral("differs by %1, moved by a pixel by %2").arg(difference).arg(moved)));
@@ -459,6 +470,16 @@ void tst_Pictures::pictureShowsItsColours_data()
         << "thumbnail@2x.jpg" << QColor(250, 215, 20) << 600;
     QTest::newRow("window icon at 2x: golden domes")
         << "window_icon@2x.png" << QColor(235, 185, 50) << 800;
+    // Three times the pixels each way, nine times as many.
+    QTest::newRow("definition at 3x: blue terms") << "definition@3x.jpg" << QColor(0, 0, 255) << 1800;
+    QTest::newRow("definition at 3x: magenta example")
+        << "definition@3x.jpg" << QColor(255, 0, 255) << 900;
+    QTest::newRow("finite sums at 3x: black text")
+        << "finite_sums@3x.jpg" << QColor(0, 0, 0) << 9000;
+    QTest::newRow("thumbnail at 3x: yellow hard hat")
+        << "thumbnail@3x.jpg" << QColor(250, 215, 20) << 1350;
+    QTest::newRow("window icon at 3x: golden domes")
+        << "window_icon@3x.png" << QColor(235, 185, 50) << 1800;
 }
 
 void tst_Pictures::pictureShowsItsColours()
@@ -486,6 +507,8 @@ void tst_Pictures::textPageMarginIsBlank_data()
     QTest::newRow("finite sums") << "finite_sums.jpg" << 4;
     QTest::newRow("definition at 2x") << "definition@2x.jpg" << 8;
     QTest::newRow("finite sums at 2x") << "finite_sums@2x.jpg" << 8;
+    QTest::newRow("definition at 3x") << "definition@3x.jpg" << 12;
+    QTest::newRow("finite sums at 3x") << "finite_sums@3x.jpg" << 12;
 }
 
 // Text that reaches the picture's edge has been cut.

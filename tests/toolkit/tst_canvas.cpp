@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing on a bitmap, decoding pictures, and showing the rendering of a
-// picture that suits the screen's density.
+// picture that suits the screen's density, reduced by area averaging where
+// the densities differ.
 
 #include "form_fixture.h"
 
+#include "toolkit/area_average.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg_image.h"
@@ -15,6 +17,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace toolkit;
 
@@ -37,19 +41,77 @@ private:
 
     // A picture whose every pixel tells where it lies, in one hue per
     // rendering, so that a wrong rendering, scale or cut shows.
-    static QImage pattern(QSize size, int blue)
+    static QImage pattern(QSize size, int blue, int green = 0)
     {
         QImage image(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
-                image.setPixelColor(x, y, QColor(x * 255 / size.width(), y * 255 / size.height(), blue));
+                image.setPixelColor(x, y, green ? QColor(x * 100 / size.width(), green, y * 100 / size.height())
+                                                : QColor(x * 255 / size.width(), y * 100 / size.height(), blue));
         return image;
     }
-    // A 24 x 16 picture, bluish, with a reddish rendering at twice the pixels.
-    static void loadTwoRenderings(TJPEGImage &jpeg)
+    // Writes a 24 x 16 picture, bluish, into `dir` as page.jpg, and beside
+    // it the renderings of `scales` (2, 3) at so many times the pixels, each
+    // in its own hue: red at 2x, green at 3x.
+    static QString writeRenderings(const QTemporaryDir &dir, std::initializer_list<int> scales)
     {
-        QVERIFY(jpeg.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
-        QVERIFY(jpeg.LoadHighDensityFromData(encoded(pattern(QSize(48, 32), 0))));
+        write(dir.filePath(QStringLiteral("page.jpg")), encoded(pattern(QSize(24, 16), 250)));
+        for (int scale : scales)
+            write(dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale)),
+                  encoded(pattern(QSize(24, 16) * scale, 0, scale == 3 ? 250 : 0)));
+        return dir.filePath(QStringLiteral("page.jpg"));
+    }
+    static void write(const QString &path, const QByteArray &data)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data), data.size());
+    }
+    // The rendering of `scale` a screen is shown, by the hue it was made in.
+    static int scaleByHue(const QColor &pixel)
+    {
+        if (pixel.blue() > 128)
+            return 1;
+        return pixel.green() > 128 ? 3 : 2;
+    }
+    // An area average written out in two dimensions, pixel by pixel, as the
+    // definition goes: each result pixel the mean of the source it covers,
+    // weighted by the covered area; `factor` source pixels per result pixel.
+    static QImage areaAverage(const QImage &source, double factor, QSize target)
+    {
+        const QImage from = source.convertToFormat(QImage::Format_RGB32);
+        QImage result(target, QImage::Format_RGB32);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                double sum[3] = {0, 0, 0};
+                double area = 0;
+                for (int sy = int(y * factor); sy < qMin(from.height(), int(std::ceil((y + 1) * factor))); ++sy)
+                    for (int sx = int(x * factor); sx < qMin(from.width(), int(std::ceil((x + 1) * factor)));
+                         ++sx) {
+                        const double w = (qMin(sx + 1.0, (x + 1) * factor) - qMax(double(sx), x * factor))
+                            * (qMin(sy + 1.0, (y + 1) * factor) - qMax(double(sy), y * factor));
+                        const QRgb p = from.pixel(sx, sy);
+                        sum[0] += w * qRed(p);
+                        sum[1] += w * qGreen(p);
+                        sum[2] += w * qBlue(p);
+                        area += w;
+                    }
+                result.setPixel(x, y, qRgb(int(sum[0] / area + 0.5), int(sum[1] / area + 0.5),
+                                           int(sum[2] / area + 0.5)));
+            }
+        return result;
+    }
+    // The largest difference of any channel of two pictures of one size.
+    static int largestDifference(const QImage &a, const QImage &b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
+                                             qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
+            }
+        return largest;
     }
     static QImage painted(TImage *image, qreal ratio)
     {
@@ -105,66 +167,50 @@ private slots:
         QVERIFY(canvas.TextWidth(text) > 30);
     }
 
-    void textCellIsOpaqueWhiteAndAtMostThirteenPixelsHigh()
-    {
-        TBitmap bitmap(80, 30);
-        TCanvas &canvas = bitmap.Canvas();
-        canvas.SetBrushColor(Qt::red);
-        canvas.FillRect(QRect(0, 0, 80, 30));
-        canvas.TextOut(10, 5, QStringLiteral("-1"));
-        const int width = canvas.TextWidth(QStringLiteral("-1"));
-        const int height = canvas.TextHeight(QStringLiteral("-1"));
-        QVERIFY(height <= 13);
-        // The cell's corners are white, just outside it stays red.
-        QVERIFY(isWhite(canvas.Pixel(10, 5)));
-        QVERIFY(isWhite(canvas.Pixel(10 + width - 1, 5 + height - 1)));
-        QCOMPARE(canvas.Pixel(9, 5), QColor(Qt::red));
-        QCOMPARE(canvas.Pixel(10 + width, 5), QColor(Qt::red));
-        QCOMPARE(canvas.Pixel(10, 5 + height), QColor(Qt::red));
-        // And the glyphs are drawn in it.
-        bool dark = false;
-        for (int y = 5; y < 5 + height; ++y)
-            for (int x = 10; x < 10 + width; ++x)
-                dark = dark || canvas.Pixel(x, y).lightness() < 100;
-        QVERIFY(dark);
-    }
-
+    // Every text stands on an opaque white cell of its width and of the
+    // font's thirteen rows, whatever its glyphs reach, with the digits on the
+    // baseline two rows above the cell's bottom and the leading above them.
     void textCellCoversItsThirteenRows_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        QTest::newRow("raised power") << 10;
-        QTest::newRow("main line") << 20;
-        QTest::newRow("denominator") << 37;
+        QTest::newRow("a short number") << "-1" << 10 << 5;
+        QTest::newRow("raised power") << "-1234567890 + n" << 5 << 10;
+        QTest::newRow("main line") << "-1234567890 + n" << 5 << 20;
+        QTest::newRow("denominator") << "-1234567890 + n" << 5 << 37;
     }
     void textCellCoversItsThirteenRows()
     {
+        QFETCH(QString, text);
+        QFETCH(int, left);
         QFETCH(int, top);
         TBitmap bitmap(200, 60);
         TCanvas &canvas = bitmap.Canvas();
         canvas.SetBrushColor(Qt::red);
         canvas.FillRect(QRect(0, 0, 200, 60));
-        const QString text = QStringLiteral("-1234567890 + n");
-        canvas.TextOut(5, top, text);
-        QCOMPARE(canvas.TextHeight(text), 13);
-        const int right = 5 + canvas.TextWidth(text) - 1;
+        canvas.TextOut(left, top, text);
+        const int right = left + canvas.TextWidth(text) - 1;
         int topDark = 60, bottomDark = -1;
         for (int y = 0; y < 60; ++y) {
             const bool inCell = y >= top && y <= top + 12;
-            QCOMPARE(canvas.Pixel(5, y) != QColor(Qt::red), inCell);
+            QCOMPARE(canvas.Pixel(left, y) != QColor(Qt::red), inCell);
             QCOMPARE(canvas.Pixel(right, y) != QColor(Qt::red), inCell);
-            for (int x = 5; x <= right; ++x)
+            QCOMPARE(canvas.Pixel(left - 1, y), QColor(Qt::red));
+            QCOMPARE(canvas.Pixel(right + 1, y), QColor(Qt::red));
+            for (int x = left; x <= right; ++x)
                 if (canvas.Pixel(x, y).lightness() < 100) {
                     topDark = qMin(topDark, y);
                     bottomDark = qMax(bottomDark, y);
                 }
         }
-        // The digits stand on the baseline two rows above the cell's bottom,
-        // with the leading above them.
+        QVERIFY(isWhite(canvas.Pixel(left, top)));
+        QVERIFY(isWhite(canvas.Pixel(right, top + 12)));
         QVERIFY2(topDark >= top + 2, qPrintable(QString::number(topDark)));
         QCOMPARE(bottomDark, top + 10);
     }
 
-    void fillRectExcludesRightAndBottomEdges()
+    void fillRectCoversItsRightAndBottomEdges()
     {
         TBitmap bitmap(20, 20);
         TCanvas &canvas = bitmap.Canvas();
@@ -205,44 +251,47 @@ private slots:
         QVERIFY(isWhite(canvas.Pixel(6, 5)));
     }
 
-    void jpegDecodesToItsSizeAndColours()
+    // A picture is decoded only as far down as it is shown, keeps what it
+    // decoded, and continues from there: the rows come out the same as in
+    // one go, in the colours of the source.
+    void jpegDecodesOnlyTheRowsAskedFor_data()
     {
-        QImage source(24, 16, QImage::Format_RGB32);
-        source.fill(QColor(200, 30, 40));
-        QByteArray data = encoded(source);
-        QVERIFY(!data.isEmpty());
-
-        TJPEGImage jpeg;
-        QVERIFY(jpeg.LoadFromData(data));
-        QCOMPARE(jpeg.Width(), 24);
-        QCOMPARE(jpeg.Height(), 16);
-        const QColor c = jpeg.Image().pixelColor(12, 8);
-        QVERIFY(qAbs(c.red() - 200) < 8 && qAbs(c.green() - 30) < 8 && qAbs(c.blue() - 40) < 8);
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("decoded");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("the top row") << 1 << 1;
+        QTest::newRow("the first ten") << 10 << 10;
+        QTest::newRow("all") << 64 << 64;
+        QTest::newRow("more than there are") << 100 << 64;
     }
-
     void jpegDecodesOnlyTheRowsAskedFor()
     {
+        QFETCH(int, rows);
+        QFETCH(int, decoded);
         QImage source(40, 64, QImage::Format_RGB32);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 40; ++x)
                 source.setPixelColor(x, y, QColor(x * 6, y * 4, 128));
-        QByteArray data = encoded(source);
+        const QByteArray data = encoded(source);
         QVERIFY(!data.isEmpty());
+
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromData(data));
+        QCOMPARE(jpeg.Width(), 40);
+        QCOMPARE(jpeg.Height(), 64);
+        QVERIFY(jpeg.Image().isNull()); // loading reads the size only
+        const QImage first = jpeg.DecodeFor(1.0, rows).copy();
+        QCOMPARE(first.height(), decoded);
+        QCOMPARE(jpeg.DecodeFor(1.0, rows / 2).height(), decoded); // what is decoded stays
+        if (decoded > 0) {
+            QCOMPARE(first.width(), 40);
+            QVERIFY(largestDifference(first, source.copy(0, 0, 40, decoded)) <= 8);
+        }
 
         TJPEGImage whole;
         QVERIFY(whole.LoadFromData(data));
-        const QImage all = whole.Image();
-        QCOMPARE(whole.DecodedRows(), 64);
-
-        TJPEGImage partial;
-        QVERIFY(partial.LoadFromData(data));
-        QCOMPARE(partial.DecodedRows(), 0); // loading reads the size only
-        QCOMPARE(partial.Width(), 40);
-        partial.ImageRows(10);
-        QCOMPARE(partial.DecodedRows(), 10);
-        QCOMPARE(partial.ImageRows(3).copy(0, 0, 40, 10), all.copy(0, 0, 40, 10));
-        QCOMPARE(partial.DecodedRows(), 10);
-        QCOMPARE(partial.Image(), all); // the rest continues where it stopped
+        const QImage all = whole.DecodeFor(1.0, 64);
+        QCOMPARE(jpeg.DecodeFor(1.0, 64), all); // the rest continues where it stopped
     }
 
     void truncatedJpegStillGivesAPictureOfItsSize()
@@ -255,9 +304,8 @@ private slots:
 
         TJPEGImage jpeg;
         QVERIFY(jpeg.LoadFromData(data));
-        const QImage &image = jpeg.Image();
+        const QImage &image = jpeg.DecodeFor(1.0, 64);
         QCOMPARE(image.size(), QSize(32, 64));
-        QCOMPARE(jpeg.DecodedRows(), 64);
         QVERIFY(image.pixelColor(16, 1).blue() > 150);
     }
 
@@ -277,39 +325,109 @@ private slots:
         QCOMPARE(jpeg.Height(), 0);
     }
 
+    // The smallest rendering at least as dense as the screen, at its own
+    // pixels where the densities match and reduced to the screen's pixels
+    // where they do not; only the rows asked for.
     void jpegShowsTheRenderingThatSuitsTheScreen_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<bool>("dense");
-        QTest::newRow("ratio 1") << 1.0 << false;
-        QTest::newRow("ratio 1.25") << 1.25 << false;
-        QTest::newRow("just under 1.5") << 1.49 << false;
-        QTest::newRow("ratio 1.5") << 1.5 << true;
-        QTest::newRow("ratio 2") << 2.0 << true;
-        QTest::newRow("ratio 3") << 3.0 << true;
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("ratio 1") << 1.0 << 1 << QSize(24, 16) << 5;
+        QTest::newRow("ratio 1.25") << 1.25 << 2 << QSize(30, 20) << 7;
+        QTest::newRow("ratio 1.5") << 1.5 << 2 << QSize(36, 24) << 8;
+        QTest::newRow("ratio 1.75") << 1.75 << 2 << QSize(42, 28) << 9;
+        QTest::newRow("ratio 2") << 2.0 << 2 << QSize(48, 32) << 10;
+        QTest::newRow("ratio 2.25") << 2.25 << 3 << QSize(54, 36) << 12;
+        QTest::newRow("ratio 2.5") << 2.5 << 3 << QSize(60, 40) << 13;
+        QTest::newRow("ratio 3") << 3.0 << 3 << QSize(72, 48) << 15;
+        // Denser than any rendering: the densest at its own pixels.
+        QTest::newRow("ratio 4") << 4.0 << 3 << QSize(72, 48) << 15;
     }
     void jpegShowsTheRenderingThatSuitsTheScreen()
     {
         QFETCH(qreal, ratio);
-        QFETCH(bool, dense);
+        QFETCH(int, scale);
+        QFETCH(QSize, pixels);
+        QFETCH(int, rows);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
         TJPEGImage jpeg;
-        loadTwoRenderings(jpeg);
-        const TJPEGImage *highDensity = jpeg.HighDensity();
-        QVERIFY(highDensity);
+        QVERIFY(jpeg.LoadFromFile(writeRenderings(dir, {2, 3})));
 
-        const QImage &pixels = jpeg.ImageRowsFor(ratio, 5);
+        const QImage &shown = jpeg.DecodeFor(ratio, 5);
         QCOMPARE(jpeg.Width(), 24); // the layout's size, whichever is shown
         QCOMPARE(jpeg.Height(), 16);
-        QCOMPARE(pixels.size(), dense ? QSize(48, 32) : QSize(24, 16));
-        QCOMPARE(pixels.devicePixelRatio(), dense ? 2.0 : 1.0);
-        QCOMPARE(pixels.pixelColor(2, 2).blue() > 128, !dense);
-        // The other rendering is not decoded at all, and the shown one only
-        // as far as the five layout rows asked for.
-        QCOMPARE(jpeg.DecodedRows(), dense ? 0 : 5);
-        QCOMPARE(highDensity->DecodedRows(), dense ? 10 : 0);
+        QCOMPARE(shown.width(), pixels.width());
+        QCOMPARE(shown.height(), rows); // the five layout rows asked for
+        QCOMPARE(shown.devicePixelRatio(), qreal(pixels.width()) / 24);
+        QCOMPARE(scaleByHue(shown.pixelColor(2, 2)), scale);
+        QCOMPARE(jpeg.DecodeFor(ratio, 16).size(), pixels);
     }
 
-    void jpegRefusesADenseRenderingThatDoesNotFit_data()
+    // Reduced, each pixel is the area average of the rendering's pixels it
+    // covers, rows decoded on different calls alike.
+    void jpegReducedIsTheAreaAverageOfItsRendering_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("ratio 1.25") << 1.25 << 2;
+        QTest::newRow("ratio 1.5") << 1.5 << 2;
+        QTest::newRow("ratio 1.75") << 1.75 << 2;
+        QTest::newRow("ratio 2.5") << 2.5 << 3;
+    }
+    void jpegReducedIsTheAreaAverageOfItsRendering()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromFile(writeRenderings(dir, {2, 3})));
+        jpeg.DecodeFor(ratio, 3);
+        const QImage shown = jpeg.DecodeFor(ratio, 16).convertToFormat(QImage::Format_RGB32);
+        QImage rendering;
+        QVERIFY(rendering.load(dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale))));
+        const QImage expected = areaAverage(rendering, scale / ratio, shown.size());
+        QVERIFY2(largestDifference(shown, expected) <= 1, qPrintable(QString::number(largestDifference(shown, expected))));
+    }
+
+    // Three source pixels 0, 90, 180 into two: a third of the middle one
+    // each, so 30 and 150 (a bilinear filter would give 45 and 135).
+    void areaAverageWeighsWhatEachPixelCovers()
+    {
+        QImage source(3, 3, QImage::Format_RGB32);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                source.setPixel(x, y, qRgb(x * 90, y * 90, 60));
+        const QImage reduced = reduceByArea(source, QSize(2, 2));
+        QCOMPARE(reduced.size(), QSize(2, 2));
+        QCOMPARE(reduced.pixel(0, 0), qRgb(30, 30, 60));
+        QCOMPARE(reduced.pixel(1, 0), qRgb(150, 30, 60));
+        QCOMPARE(reduced.pixel(0, 1), qRgb(30, 150, 60));
+        QCOMPARE(reduced.pixel(1, 1), qRgb(150, 150, 60));
+    }
+
+    // A new density, as when the window moves to another screen, picks the
+    // rendering anew and decodes only that one.
+    void jpegFollowsANewDensity()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromFile(writeRenderings(dir, {2, 3})));
+        for (const qreal ratio : {1.0, 3.0, 1.25, 2.0, 1.0}) {
+            const QImage &shown = jpeg.DecodeFor(ratio, 16);
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QCOMPARE(shown.size(), QSize(24, 16) * ratio);
+            QCOMPARE(scaleByHue(shown.pixelColor(1, 1)), int(std::ceil(ratio)));
+        }
+    }
+
+    // A rendering not of two or three times the picture's size, or not a
+    // picture at all, is passed over for the next one that suits.
+    void jpegPassesOverARenderingThatDoesNotFit_data()
     {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("same size") << encoded(pattern(QSize(24, 16), 0));
@@ -317,44 +435,39 @@ private slots:
         QTest::newRow("three times") << encoded(pattern(QSize(72, 48), 0));
         QTest::newRow("not a jpeg") << QByteArray("GIF89a garbage");
     }
-    void jpegRefusesADenseRenderingThatDoesNotFit()
+    void jpegPassesOverARenderingThatDoesNotFit()
     {
         QFETCH(QByteArray, data);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = writeRenderings(dir, {3});
+        write(dir.filePath(QStringLiteral("page@2x.jpg")), data);
         TJPEGImage jpeg;
-        QVERIFY(jpeg.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
-        QVERIFY(!jpeg.LoadHighDensityFromData(data));
-        QVERIFY(!jpeg.HighDensity());
-        const QImage &pixels = jpeg.ImageRowsFor(2.0, 16);
-        QCOMPARE(pixels.size(), QSize(24, 16));
-        QCOMPARE(pixels.devicePixelRatio(), 1.0);
+        QVERIFY(jpeg.LoadFromFile(path));
+        // At 2 the 3x rendering reduced; at 1.5 too, the bad one now known.
+        for (const qreal ratio : {2.0, 1.5}) {
+            const QImage &shown = jpeg.DecodeFor(ratio, 16);
+            QCOMPARE(shown.size(), QSize(24, 16) * ratio);
+            QCOMPARE(scaleByHue(shown.pixelColor(2, 2)), 3);
+        }
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        TJPEGImage alone;
+        QVERIFY(alone.LoadFromFile(writeRenderings(other, {})));
+        QCOMPARE(alone.DecodeFor(2.0, 16).devicePixelRatio(), 1.0);
     }
 
-    void jpegFileFindsItsDenseRenderingBesideIt()
+    void jpegDataForgetsTheRenderingsOfTheFile()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const auto write = [&dir](const QString &name, const QByteArray &data) {
-            QFile file(dir.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QCOMPARE(file.write(data), data.size());
-        };
-        write(QStringLiteral("page.jpg"), encoded(pattern(QSize(24, 16), 250)));
-        write(QStringLiteral("page@2x.jpg"), encoded(pattern(QSize(48, 32), 0)));
-        write(QStringLiteral("alone.jpg"), encoded(pattern(QSize(24, 16), 250)));
-
         TJPEGImage page;
-        QVERIFY(page.LoadFromFile(dir.filePath(QStringLiteral("page.jpg"))));
-        QVERIFY(page.HighDensity());
-        QCOMPARE(page.HighDensity()->Width(), 48);
-        QCOMPARE(page.ImageRowsFor(2.0, 16).size(), QSize(48, 32));
-
-        TJPEGImage alone;
-        QVERIFY(alone.LoadFromFile(dir.filePath(QStringLiteral("alone.jpg"))));
-        QVERIFY(!alone.HighDensity());
-
-        // New data is a new picture: the old one's dense rendering goes.
+        QVERIFY(page.LoadFromFile(writeRenderings(dir, {2, 3})));
+        QCOMPARE(page.DecodeFor(2.0, 16).size(), QSize(48, 32));
         QVERIFY(page.LoadFromData(encoded(pattern(QSize(24, 16), 250))));
-        QVERIFY(!page.HighDensity());
+        const QImage &shown = page.DecodeFor(2.0, 16);
+        QCOMPARE(shown.size(), QSize(24, 16));
+        QCOMPARE(shown.devicePixelRatio(), 1.0);
     }
 
     // A picture control cut smaller than its picture, painted on a screen
@@ -363,23 +476,36 @@ private slots:
     void imagePaintsTheSuitingRenderingCutToTheControl_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("ratio 1") << 1.0;
-        QTest::newRow("ratio 2") << 2.0;
+        QTest::addColumn<int>("scale");
+        QTest::newRow("ratio 1") << 1.0 << 1;
+        QTest::newRow("ratio 1.25") << 1.25 << 2;
+        QTest::newRow("ratio 2") << 2.0 << 2;
+        QTest::newRow("ratio 2.5") << 2.5 << 3;
+        QTest::newRow("ratio 3") << 3.0 << 3;
     }
     void imagePaintsTheSuitingRenderingCutToTheControl()
     {
         QFETCH(qreal, ratio);
+        QFETCH(int, scale);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
         TForm form(nullptr);
-        auto *image = toolkit_test::place<TImage>(&form, 10, 10, 15, 9);
+        auto *image = toolkit_test::place<TImage>(&form, 10, 10, 16, 8);
         auto jpeg = std::make_unique<TJPEGImage>();
-        loadTwoRenderings(*jpeg);
-        const QImage whole = ratio == 2.0 ? jpeg->HighDensity()->Image() : jpeg->Image();
+        QVERIFY(jpeg->LoadFromFile(writeRenderings(dir, {2, 3})));
         image->Picture().SetGraphic(std::move(jpeg));
+        QImage rendering;
+        QVERIFY(rendering.load(scale == 1 ? dir.filePath(QStringLiteral("page.jpg"))
+                                          : dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale))));
+        const QSize device = QSize(16, 8) * ratio;
+        const QImage expected = scale == ratio ? rendering.copy(QRect(QPoint(0, 0), device))
+                                               : areaAverage(rendering, scale / ratio, device);
 
-        const QImage shown = painted(image, ratio);
-        QCOMPARE(shown.size(), QSize(15, 9) * int(ratio));
-        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32),
-                 whole.copy(0, 0, shown.width(), shown.height()).convertToFormat(QImage::Format_RGB32));
+        const QImage shown = painted(image, ratio).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), device);
+        QVERIFY(largestDifference(shown, expected.convertToFormat(QImage::Format_RGB32)) <= 1);
+        // Decoded no further down than the control shows.
+        QCOMPARE(image->Picture().Graphic()->Image().height(), int(8 * ratio));
     }
 };
 
