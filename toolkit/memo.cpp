@@ -55,7 +55,7 @@ void followLongRuns(QPlainTextEdit *memo, QTextOption::WrapMode usual, int posit
 
 } // namespace
 
-TMemo::TMemo(TComponent *owner) : TWinControl(owner)
+TMemo::TMemo(TComponent *owner) : TCustomEdit(owner)
 {
     auto *memo = new QPlainTextEdit;
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -68,11 +68,7 @@ TMemo::TMemo(TComponent *owner) : TWinControl(owner)
                      [memo, usual = memo->wordWrapMode()](int position, int, int added) {
                          followLongRuns(memo, usual, position, added);
                      });
-    SetHandle(memo);
-    TrackMouse(memo);
-    TrackMouse(memo->viewport());
-    ApplyTabStop();
-    SetColor(TColor::clWindow);
+    SetEditWidget(memo, memo->viewport());
 }
 
 QStringList TMemo::Lines() const
@@ -83,25 +79,6 @@ QStringList TMemo::Lines() const
 void TMemo::SetLines(const QStringList &lines)
 {
     SetCaption(lines.join(QLatin1Char('\n')));
-}
-
-QString TMemo::Caption() const
-{
-    return static_cast<QPlainTextEdit *>(Handle())->toPlainText();
-}
-
-void TMemo::SetCaption(const QString &text)
-{
-    auto *memo = static_cast<QPlainTextEdit *>(Handle());
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
-void TMemo::ColorChanged()
-{
-    QPalette palette = Handle()->palette();
-    palette.setColor(QPalette::Base, toQColor(Color()));
-    Handle()->setPalette(palette);
 }
 
 } // namespace toolkit

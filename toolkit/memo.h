@@ -4,23 +4,18 @@
 // TMemo: a multi-line edit control with word wrap and no scroll bars; Enter
 // starts a new line and Tab moves the focus on.
 
-#include "toolkit/win_control.h"
+#include "toolkit/custom_edit.h"
 
 #include <QStringList>
 
 namespace toolkit {
 
-class TMemo : public TWinControl {
+class TMemo : public TCustomEdit {
 public:
     explicit TMemo(TComponent *owner);
 
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
-    QString Caption() const override;
-    void SetCaption(const QString &text) override;
-
-protected:
-    void ColorChanged() override;
 };
 
 } // namespace toolkit
