@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/memo.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -53,11 +54,29 @@ void followLongRuns(QPlainTextEdit *memo, QTextOption::WrapMode usual, int posit
         memo->setWordWrapMode(mode);
 }
 
+class MemoWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    // Qt's plain-text export writes a no-break space as a space and a line
+    // separator as a line feed; the clipboard gets the characters the note
+    // holds instead, with a line feed only where one of its lines ends.
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        QString text = textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        auto *data = new QMimeData;
+        data->setText(text);
+        return data;
+    }
+};
+
 } // namespace
 
 TMemo::TMemo(TComponent *owner) : TCustomEdit(owner)
 {
-    auto *memo = new QPlainTextEdit;
+    auto *memo = new MemoWidget;
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -330,6 +330,54 @@ private slots:
         QVERIFY(button->Focused());
     }
 
+    void memoCopiesAndCutsTheCharactersItHolds_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("copied");
+
+        const QString nbsp(QChar::Nbsp);
+        const QString lineSeparator(QChar::LineSeparator);
+        QTest::newRow("no-break spaces") << "1" + nbsp + "000" + nbsp + "000" << "1" + nbsp + "000" + nbsp + "000";
+        QTest::newRow("line separator") << "first" + lineSeparator + "second" << "first" + lineSeparator + "second";
+        QTest::newRow("lines") << "first\nsecond\n" << "first\nsecond\n";
+        // The note starts a line there, as at a line feed, and keeps no other trace.
+        QTest::newRow("paragraph separator") << "first" + QString(QChar::ParagraphSeparator) + "second"
+                                             << "first\nsecond";
+        QTest::newRow("all of them") << nbsp + "a" + lineSeparator + "b\r\nc" + nbsp
+                                     << nbsp + "a" + lineSeparator + "b\nc" + nbsp;
+    }
+    void memoCopiesAndCutsTheCharactersItHolds()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, copied);
+        auto form = newForm();
+        auto *memo = place<TMemo>(form.get(), 24, 20, 185, 81);
+        showAndActivate(form.get());
+        QWidget *edit = memo->Handle();
+        memo->SetFocus();
+        QTRY_VERIFY(memo->Focused());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+        clipboard->clear();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
+
+        clipboard->clear();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
+        QCOMPARE(memo->Caption(), QString());
+
+        // What was cut goes back in as it came out.
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
+    }
+
     void memoTakesAHugeWordWrappedAtItsWidthAndWordsStillWrapAtBlanks()
     {
         auto form = newForm();
