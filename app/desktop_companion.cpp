@@ -3,11 +3,11 @@
 #include "app/desktop_companion.h"
 
 #include "app/form1.h"
+#include "app/form1_language.h"
 
 #include "formula/formula_text.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
-#include "toolkit/toolkit_language.h"
 
 namespace {
 const QString companionName = QStringLiteral("DesktopCompanion");
@@ -18,8 +18,6 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
 {
     SetName(companionName);
     NameControls();
-    // The language switch's handlers keep it so from then on.
-    toolkit::SetToolkitLanguage(m_form->RadioButton1->Checked() ? QStringLiteral("en") : QStringLiteral("ru"));
 
     toolkit::TMenuItem *copyText = m_formulaMenu->Add(QString());
     copyText->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaText); };
@@ -74,7 +72,7 @@ void DesktopCompanion::CopyShown(const QString &text) const
 
 void DesktopCompanion::FormulaMenuPopup()
 {
-    const bool english = m_form->RadioButton1->Checked();
+    const bool english = languageOf(*m_form) == WindowLanguage::English;
     const auto &items = m_formulaMenu->Items();
     items[0]->SetCaption(english ? QStringLiteral("Copy formula") : QStringLiteral("Копировать формулу"));
     items[1]->SetCaption(english ? QStringLiteral("Copy as LaTeX") : QStringLiteral("Копировать как LaTeX"));

@@ -3,8 +3,7 @@
 #pragma once
 // DesktopCompanion: what the Linux desktop adds to the handbook window beside
 // its stored components. It names the controls for assistive technologies,
-// puts Qt's own texts in the window's language from the start, keeps the
-// formula on display as text (read out from the formula area), and gives the
+// keeps the formula on display as text (read out from the formula area), and gives the
 // formula area a context menu that copies it, as drawn, as LaTeX or in lowest
 // terms; the first entry also has a key, for keyboard users, since the area
 // takes no focus. The window owns it and creates it after its stored
@@ -31,12 +30,8 @@ public:
     // A solve has drawn this formula into the formula area.
     void FormulaDrawn(const formula::Solution &solution);
 
-    // The formula on display as plain text, as LaTeX and in lowest terms,
-    // empty before the first solve.
+    // The formula on display as plain text, empty before the first solve.
     const QString &FormulaText() const { return m_formulaText; }
-    const QString &FormulaLatex() const { return m_formulaLatex; }
-    const QString &ReducedFormulaText() const { return m_reducedFormulaText; }
-    toolkit::TPopupMenu *FormulaMenu() const { return m_formulaMenu; }
 
 private:
     void NameControls();

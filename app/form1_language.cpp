@@ -1,12 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: "En" and "Ru" set the title, the four buttons and the
-// window's caption; every other text of the window stays as stored. Qt's own
-// texts (the standard menus of the edit fields and the scroll bar) follow.
+// window's caption; every other text of the window stays as stored.
+
+#include "app/form1_language.h"
 
 #include "app/form1.h"
 
 #include "toolkit/toolkit_language.h"
+
+WindowLanguage languageOf(const TForm1 &form)
+{
+    return form.RadioButton1->Checked() ? WindowLanguage::English : WindowLanguage::Russian;
+}
+
+void showQtTextsIn(WindowLanguage language)
+{
+    toolkit::SetToolkitLanguage(language == WindowLanguage::English ? QStringLiteral("en") : QStringLiteral("ru"));
+}
+
+void followWindowLanguage(const TForm1 &form)
+{
+    showQtTextsIn(languageOf(form));
+}
 
 void TForm1::RadioButton1Click(TObject *)
 {
@@ -16,7 +32,7 @@ void TForm1::RadioButton1Click(TObject *)
     Button3->SetCaption(QStringLiteral("For specialist"));
     Button4->SetCaption(QStringLiteral("start"));
     SetCaption(QStringLiteral("zelvar (guide to mathematics)"));
-    toolkit::SetToolkitLanguage(QStringLiteral("en"));
+    showQtTextsIn(WindowLanguage::English);
 }
 
 void TForm1::RadioButton2Click(TObject *)
@@ -27,5 +43,5 @@ void TForm1::RadioButton2Click(TObject *)
     Button3->SetCaption(QStringLiteral("Для продвинутых"));
     Button4->SetCaption(QStringLiteral("пуск"));
     SetCaption(QString::fromUtf16(StoredCaption));
-    toolkit::SetToolkitLanguage(QStringLiteral("ru"));
+    showQtTextsIn(WindowLanguage::Russian);
 }

@@ -3,6 +3,7 @@
 #include "app/program.h"
 
 #include "app/form1.h"
+#include "app/form1_language.h"
 
 #include "toolkit/application.h"
 
@@ -22,5 +23,6 @@ int runProgram(int argc, char **argv, void (*beforeWindow)())
     if (beforeWindow)
         beforeWindow();
     application.CreateForm(Form1);
+    followWindowLanguage(*Form1);
     return application.Run();
 }

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A formula as text, in the same terms as it is drawn: ascending powers, zero
-// terms left out, the first term with its own sign and the later ones joined
-// by " + " or " - ", coefficients written out (also 1), "n" for the power 1,
-// and the denominator after the numerator even when it is 1. A formula with
-// no non-zero term is "0".
+// A formula as text: ascending powers, zero terms left out, the first term
+// with its own sign and the later ones joined by " + " or " - ", "n" for the
+// power 1. The plain text and the LaTeX are in the same terms as the formula
+// is drawn: every coefficient written out (also 1) and the denominator after
+// the numerator even when it is 1. The reduced text is for a reader instead
+// and leaves both out. A formula with no non-zero term is "0".
 
 #include "formula/solver.h"
 

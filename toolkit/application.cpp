@@ -12,15 +12,33 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fontconfig/fontconfig.h>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVAR_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define ZELVAR_LEAK_CHECK 1
+#endif
+#endif
+#if ZELVAR_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace toolkit {
 namespace {
@@ -161,6 +179,63 @@ void TApplication::SetDesktopEntry(const QString &id)
     QGuiApplication::setDesktopFileName(id);
 }
 
+namespace {
+
+// Qt 6.4's Wayland client can deadlock as it disconnects from the compositor,
+// in a few closes in a hundred and more when several clients close at once:
+// its display stops its two event threads one after the other and waits for
+// each, and the second waits in wl_display_read_events, forever, for a read
+// that the first left prepared (it quits without cancelling the read that the
+// main thread prepared for it). A disconnect that has not ended after this
+// long, with one event thread left of two, is that deadlock; a disconnect
+// otherwise takes milliseconds.
+constexpr auto DisconnectPatience = std::chrono::milliseconds(500);
+
+int waylandEventThreads()
+{
+    // Qt names them "WaylandEventThread"; the kernel keeps 15 characters.
+    int threads = 0;
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name.rfind("WaylandEventThr", 0) == 0)
+            ++threads;
+    }
+    return threads;
+}
+
+// Runs `disconnect`; should it deadlock, the process ends there with `status`,
+// after the leak check that a sanitizer build makes at exit, since nothing of
+// the program's own is left to destroy.
+void disconnectOrEnd(const std::function<void()> &disconnect, int status)
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread watch([&] {
+        std::unique_lock lock(mutex);
+        while (!finished.wait_for(lock, DisconnectPatience, [&] { return done; })) {
+            if (waylandEventThreads() != 1)
+                continue; // slow, not stuck
+#if ZELVAR_LEAK_CHECK
+            __lsan_do_leak_check();
+#endif
+            std::fflush(nullptr);
+            std::_Exit(status);
+        }
+    });
+    disconnect();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_one();
+    watch.join();
+}
+
+} // namespace
+
 int TApplication::Run()
 {
     if (!m_mainForm)
@@ -168,15 +243,8 @@ int TApplication::Run()
     m_mainForm->Show();
     const int status = QApplication::exec();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        // Qt 6.4's Wayland client can deadlock while it disconnects from the
-        // compositor: its event thread waits in wl_display_read_events for a
-        // reader that never reads, and the destructor waits for that thread,
-        // so the program would outlive its window. It keeps nothing, so on
-        // Wayland it ends here, once its windows are gone, and the compositor
-        // cleans up after the connection.
         DestroyComponents();
-        std::fflush(nullptr);
-        std::_Exit(status);
+        disconnectOrEnd([this] { m_app.reset(); }, status);
     }
     return status;
 }

@@ -42,7 +42,9 @@ public:
             m_mainForm = reference;
     }
     // Shows the main form and runs the event loop until it is closed. On
-    // Wayland it then ends the process itself, with the loop's status.
+    // Wayland it then destroys the components and disconnects from the
+    // compositor itself, so that a deadlock of Qt's there cannot outlive the
+    // window (see application.cpp).
     int Run();
 
 private:

@@ -139,11 +139,6 @@ void TControl::SetAccessibleDescription(const QString &description)
     m_widget->setAccessibleDescription(description);
 }
 
-QString TControl::AccessibleDescription() const
-{
-    return m_widget->accessibleDescription();
-}
-
 void TControl::MouseMove(TShiftState shift, int x, int y)
 {
     if (OnMouseMove)

@@ -70,7 +70,6 @@ public:
     // What assistive technologies read for the control.
     void SetAccessibleName(const QString &name);
     void SetAccessibleDescription(const QString &description);
-    QString AccessibleDescription() const;
 
     // The toolkit widget that shows the control.
     QWidget *Handle() const { return m_widget; }

@@ -26,7 +26,7 @@ protected:
 
 } // namespace
 
-TEdit::TEdit(TComponent *owner) : TWinControl(owner)
+TEdit::TEdit(TComponent *owner) : TCustomEdit(owner)
 {
     auto *edit = new EditWidget;
     // No length limit: Qt's default would cut a long paste at 32767 characters.
@@ -35,29 +35,7 @@ TEdit::TEdit(TComponent *owner) : TWinControl(owner)
         if (OnChange)
             OnChange(this);
     });
-    SetHandle(edit);
-    TrackMouse(edit);
-    ApplyTabStop();
-    SetColor(TColor::clWindow);
-}
-
-QString TEdit::Caption() const
-{
-    return static_cast<QLineEdit *>(Handle())->text();
-}
-
-void TEdit::SetCaption(const QString &text)
-{
-    auto *edit = static_cast<QLineEdit *>(Handle());
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void TEdit::ColorChanged()
-{
-    QPalette palette = Handle()->palette();
-    palette.setColor(QPalette::Base, toQColor(Color()));
-    Handle()->setPalette(palette);
+    SetEditWidget(edit);
 }
 
 } // namespace toolkit

@@ -6,21 +6,15 @@
 // setting the text it already holds changes nothing. Gaining the focus other
 // than by a mouse click selects the whole text.
 
-#include "toolkit/win_control.h"
+#include "toolkit/custom_edit.h"
 
 namespace toolkit {
 
-class TEdit : public TWinControl {
+class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent *owner);
 
-    QString Caption() const override;
-    void SetCaption(const QString &text) override;
-
     TNotifyEvent OnChange;
-
-protected:
-    void ColorChanged() override;
 };
 
 } // namespace toolkit

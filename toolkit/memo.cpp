@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/memo.h"
 
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -53,11 +54,29 @@ void followLongRuns(QPlainTextEdit *memo, QTextOption::WrapMode usual, int posit
         memo->setWordWrapMode(mode);
 }
 
+class MemoWidget : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    // Qt's plain-text export writes a no-break space as a space and a line
+    // separator as a line feed; the clipboard gets the characters the note
+    // holds instead, with a line feed only where one of its lines ends.
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        QString text = textCursor().selectedText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        auto *data = new QMimeData;
+        data->setText(text);
+        return data;
+    }
+};
+
 } // namespace
 
-TMemo::TMemo(TComponent *owner) : TWinControl(owner)
+TMemo::TMemo(TComponent *owner) : TCustomEdit(owner)
 {
-    auto *memo = new QPlainTextEdit;
+    auto *memo = new MemoWidget;
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -68,11 +87,7 @@ TMemo::TMemo(TComponent *owner) : TWinControl(owner)
                      [memo, usual = memo->wordWrapMode()](int position, int, int added) {
                          followLongRuns(memo, usual, position, added);
                      });
-    SetHandle(memo);
-    TrackMouse(memo);
-    TrackMouse(memo->viewport());
-    ApplyTabStop();
-    SetColor(TColor::clWindow);
+    SetEditWidget(memo, memo->viewport());
 }
 
 QStringList TMemo::Lines() const
@@ -83,25 +98,6 @@ QStringList TMemo::Lines() const
 void TMemo::SetLines(const QStringList &lines)
 {
     SetCaption(lines.join(QLatin1Char('\n')));
-}
-
-QString TMemo::Caption() const
-{
-    return static_cast<QPlainTextEdit *>(Handle())->toPlainText();
-}
-
-void TMemo::SetCaption(const QString &text)
-{
-    auto *memo = static_cast<QPlainTextEdit *>(Handle());
-    if (memo->toPlainText() != text)
-        memo->setPlainText(text);
-}
-
-void TMemo::ColorChanged()
-{
-    QPalette palette = Handle()->palette();
-    palette.setColor(QPalette::Base, toQColor(Color()));
-    Handle()->setPalette(palette);
 }
 
 } // namespace toolkit

@@ -2,25 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMemo: a multi-line edit control with word wrap and no scroll bars; Enter
-// starts a new line and Tab moves the focus on.
+// starts a new line and Tab moves the focus on. Copying, cutting or dragging
+// from it takes the characters it holds.
 
-#include "toolkit/win_control.h"
+#include "toolkit/custom_edit.h"
 
 #include <QStringList>
 
 namespace toolkit {
 
-class TMemo : public TWinControl {
+class TMemo : public TCustomEdit {
 public:
     explicit TMemo(TComponent *owner);
 
     QStringList Lines() const;
     void SetLines(const QStringList &lines);
-    QString Caption() const override;
-    void SetCaption(const QString &text) override;
-
-protected:
-    void ColorChanged() override;
 };
 
 } // namespace toolkit

@@ -76,9 +76,4 @@ void TPopupMenu::Popup(QPoint screenPos)
     m_menu->popup(screenPos);
 }
 
-QMenu *TPopupMenu::OpenMenu() const
-{
-    return m_menu && m_menu->isVisible() ? m_menu.get() : nullptr;
-}
-
 } // namespace toolkit

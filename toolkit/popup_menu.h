@@ -53,8 +53,6 @@ public:
 
     // Opens the menu at a point of the screen, without waiting for it to close.
     void Popup(QPoint screenPos);
-    // The open menu, or nullptr; for tests.
-    QMenu *OpenMenu() const;
 
     TNotifyEvent OnPopup;
 

@@ -11,8 +11,8 @@ TextCell textCellOf(const TFont &font)
 {
     // The stored face adds an eighth of the characters' pixels, rounded up, as
     // leading above them: 11-pixel characters stand in 13-pixel cells, 21-pixel
-    // ones in 24. The pixels are read as toQFont reads them.
-    const int pixels = font.Height < 0 ? -font.Height : qMax(1, font.Height);
+    // ones in 24.
+    const int pixels = font.Pixels();
     const int height = pixels + (pixels + 7) / 8;
     // The glyphs hang from the baseline as the substitute draws them, so the
     // extra rows lie above them, where the stored face has its leading.

@@ -48,7 +48,7 @@ bool isInstalled(const QString &family)
 QFont resolveFont(const TFont &font)
 {
     QFont qfont;
-    const int pixels = font.Height < 0 ? -font.Height : qMax(1, font.Height);
+    const int pixels = font.Pixels();
     if (isInstalled(font.Name)) {
         qfont.setFamily(font.Name);
     } else {

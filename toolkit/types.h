@@ -36,6 +36,10 @@ struct TFont {
     TColor Color = TColor::clWindowText;
     bool Bold = false;
 
+    // The height of the characters in pixels, whichever sign Height has; the
+    // face's text cell adds its leading to it (text_cell.h).
+    int Pixels() const { return Height < 0 ? -Height : (Height > 0 ? Height : 1); }
+
     friend bool operator==(const TFont &, const TFont &) = default;
 };
 

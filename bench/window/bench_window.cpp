@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window under heavy input, offscreen: pasting huge texts into the order
-// field and a partial-sum field (with the handler, the reading and the
-// repaint that follow), and the redraw of the widest formula on a pan.
+// field, a partial-sum field and the note (with the handler, the reading and
+// the repaint that follow), typing into the note after such a paste, and the
+// redraw of the widest formula on a pan.
 // Prints the figures, then a summary: time per MiB and how it grows with the
 // size (a linear cost gives 4x from 64 KiB to 256 KiB and again to 1 MiB),
 // and the pan's redraw as a share of one 60 Hz frame (16.7 ms).
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <climits>
 #include <cstdio>
@@ -138,6 +140,43 @@ void PasteNote(benchmark::State &state, bool oneWord)
     f->Memo1->Hide();
 }
 
+// One key typed into the note after a paste of one word without a break
+// (Ctrl+V over the whole text), with the repaint that follows; "bare" is the
+// same on a plain Qt text edit of the note's size that wraps anywhere, as the
+// note does then: what Qt costs on its own.
+void TypeAfterPaste(benchmark::State &state, bool bare)
+{
+    TForm1 *f = form();
+    std::unique_ptr<QPlainTextEdit> bareEdit;
+    QWidget *widget = f->Memo1->Handle();
+    const QString stored = f->Memo1->Text();
+    if (bare) {
+        bareEdit = std::make_unique<QPlainTextEdit>();
+        bareEdit->setWordWrapMode(QTextOption::WrapAnywhere);
+        bareEdit->resize(f->Memo1->Width(), f->Memo1->Height());
+        bareEdit->show();
+        (void)QTest::qWaitForWindowExposed(bareEdit.get());
+        widget = bareEdit.get();
+    } else {
+        window_test::moveMouse(f, QPoint(150, 450));
+        window_test::moveMouse(f, f->Button3->BoundsRect().center());
+    }
+    QGuiApplication::clipboard()->setText(text(Shape::Digits, int(state.range(0))));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QTest::keyClick(widget, Qt::Key_5);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()));
+    if (!bare) {
+        f->Memo1->SetText(stored);
+        f->Memo1->Hide();
+    }
+}
+
 // "пуск" with a huge text in the first partial-sum field: the reading of
 // every field and the solve and drawing that follow.
 void SolveWithHugeSum(benchmark::State &state, bool withoutLimit)
@@ -243,6 +282,15 @@ public:
                             family.c_str(), *s1024 * 1e3, *s1024 / FrameSeconds, *s64 / *s16, *s256 / *s64,
                             *s1024 / *s256);
         }
+        std::printf("\nA key typed into the note after a paste without a break, against a 60 Hz frame:\n");
+        for (const std::string family : {"TypeAfterPaste/note", "TypeAfterPaste/bare"}) {
+            const double *s64 = find(family + "/" + std::to_string(64 * KiB));
+            const double *s256 = find(family + "/" + std::to_string(256 * KiB));
+            const double *s1024 = find(family + "/" + std::to_string(1024 * KiB));
+            if (s64 && s256 && s1024)
+                std::printf("  %-40s after 1 MiB: %9.3f ms = %6.1f frames; growth 256K/64K %.1fx, 1M/256K %.1fx\n",
+                            family.c_str(), *s1024 * 1e3, *s1024 / FrameSeconds, *s256 / *s64, *s1024 / *s256);
+        }
         std::printf("\nPan of the widest formula, against a 60 Hz frame (16.7 ms):\n");
         for (const std::string name : {"Pan/redraw", "Pan/redraw and repaint"}) {
             if (const double *seconds = find(name))
@@ -287,6 +335,8 @@ void noteSizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK_CAPTURE(PasteNote, one word, true)->Apply(noteSizes);
 BENCHMARK_CAPTURE(PasteNote, words, false)->Apply(noteSizes);
+BENCHMARK_CAPTURE(TypeAfterPaste, note, false)->Apply(sizes)->Iterations(8);
+BENCHMARK_CAPTURE(TypeAfterPaste, bare, true)->Apply(sizes)->Iterations(8);
 BENCHMARK_CAPTURE(SolveWithHugeSum, kept as pasted, false)->Apply(sizes);
 BENCHMARK_CAPTURE(SolveWithHugeSum, unlimited, true)->Apply(sizes);
 BENCHMARK(ReadAlone)->Arg(64 * KiB)->Arg(256 * KiB)->Arg(1024 * KiB)->Unit(benchmark::kMicrosecond);

@@ -3,11 +3,11 @@
 // The window on a desktop: accessible names, the formula read out as text,
 // copying it from the formula area's context menu or with its key.
 
+#include "context_menu.h"
 #include "window_fixture.h"
 
 #include "app/desktop_companion.h"
 #include "toolkit/clipboard.h"
-#include "toolkit/popup_menu.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -42,7 +42,7 @@ class tst_WindowDesktop : public QObject {
     QMenu *openFormulaMenu()
     {
         QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), QPoint(400, 100)));
-        QMenu *menu = DesktopCompanion::Of(m_form.get())->FormulaMenu()->OpenMenu();
+        QMenu *menu = toolkit_test::openMenu();
         if (menu)
             (void)QTest::qWaitForWindowExposed(menu);
         return menu;
@@ -146,7 +146,7 @@ private slots:
         f->Memo1->SetTag(3);
         QTest::mouseClick(windowOf(f), Qt::LeftButton, {}, toWindow(f, QPoint(400, 100)));
         moveMouse(f, QPoint(401, 101));
-        QVERIFY(!DesktopCompanion::Of(f)->FormulaMenu()->OpenMenu());
+        QVERIFY(!toolkit_test::openMenu());
         QCOMPARE(f->Memo1->Tag(), 3); // moves over the area still do not reach the form
     }
 

@@ -26,6 +26,13 @@ inline QStringList entriesOf(const QMenu *menu)
     return entries;
 }
 
+// The menu open now (a popup menu stays open without a loop of its own), or
+// nullptr.
+inline QMenu *openMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
 inline void rightClick(QWidget *widget)
 {
     const QPoint at = widget->rect().center();

@@ -5,6 +5,7 @@
 // real input events.
 
 #include "app/form1.h"
+#include "app/form1_language.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -34,6 +35,7 @@ inline std::unique_ptr<TForm1> makeWindow()
     FormulaNumerators = {};
     auto form = std::make_unique<TForm1>(nullptr);
     Form1 = form.get();
+    followWindowLanguage(*form);
     form->Show();
     form->Handle()->activateWindow();
     if (!QTest::qWaitForWindowActive(form->Handle()))

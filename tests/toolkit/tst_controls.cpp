@@ -249,6 +249,63 @@ private slots:
         QCOMPARE(ticks, 2);
     }
 
+    void editAndMemoStandOnTheirColour_data()
+    {
+        QTest::addColumn<bool>("memo");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QColor>("shown");
+
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
+        QTest::newRow("edit, not stored") << false << false << TColor::clWindow << window;
+        QTest::newRow("edit, aqua") << false << true << TColor::clAqua << QColor(0, 255, 255);
+        QTest::newRow("memo, not stored") << true << false << TColor::clWindow << window;
+        QTest::newRow("memo, tooltip background") << true << true << TColor::clInfoBk << tooltip;
+        QTest::newRow("memo, aqua") << true << true << TColor::clAqua << QColor(0, 255, 255);
+    }
+    void editAndMemoStandOnTheirColour()
+    {
+        QFETCH(bool, memo);
+        QFETCH(bool, stored);
+        QFETCH(TColor, color);
+        QFETCH(QColor, shown);
+        auto form = newForm();
+        TWinControl *field = memo ? static_cast<TWinControl *>(place<TMemo>(form.get(), 24, 20, 185, 81))
+                                  : place<TEdit>(form.get(), 24, 20, 120, 21);
+        if (stored)
+            field->SetColor(color);
+        QCOMPARE(field->Color(), color);
+        showAndActivate(form.get());
+        // Inside the frame, right of where a text would start.
+        const QImage shot = field->Handle()->grab().toImage();
+        QCOMPARE(shot.pixelColor(shot.width() - 6, shot.height() / 2), shown);
+    }
+
+    void textTheFieldHoldsLeavesTheCursor_data()
+    {
+        QTest::addColumn<bool>("memo");
+        QTest::newRow("edit") << false;
+        QTest::newRow("memo") << true;
+    }
+    void textTheFieldHoldsLeavesTheCursor()
+    {
+        QFETCH(bool, memo);
+        auto form = newForm();
+        TWinControl *field = memo ? static_cast<TWinControl *>(place<TMemo>(form.get(), 24, 20, 185, 81))
+                                  : place<TEdit>(form.get(), 24, 20, 120, 21);
+        field->SetText(QStringLiteral("12345"));
+        showAndActivate(form.get());
+        field->SetFocus();
+        QTRY_VERIFY(field->Focused());
+        QTest::keyClick(field->Handle(), Qt::Key_Home, memo ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(field->Handle(), Qt::Key_Right);
+        QTest::keyClick(field->Handle(), Qt::Key_Right);
+        field->SetText(QStringLiteral("12345"));
+        QTest::keyClicks(field->Handle(), QStringLiteral("x"));
+        QCOMPARE(field->Text(), QStringLiteral("12x345"));
+    }
+
     void memoWrapsWithoutScrollBarsAndTabLeavesIt()
     {
         auto form = newForm();
@@ -271,6 +328,54 @@ private slots:
         QCOMPARE(memo->Lines().last(), QStringLiteral("typed"));
         QTest::keyClick(edit, Qt::Key_Tab);
         QVERIFY(button->Focused());
+    }
+
+    void memoCopiesAndCutsTheCharactersItHolds_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("copied");
+
+        const QString nbsp(QChar::Nbsp);
+        const QString lineSeparator(QChar::LineSeparator);
+        QTest::newRow("no-break spaces") << "1" + nbsp + "000" + nbsp + "000" << "1" + nbsp + "000" + nbsp + "000";
+        QTest::newRow("line separator") << "first" + lineSeparator + "second" << "first" + lineSeparator + "second";
+        QTest::newRow("lines") << "first\nsecond\n" << "first\nsecond\n";
+        // The note starts a line there, as at a line feed, and keeps no other trace.
+        QTest::newRow("paragraph separator") << "first" + QString(QChar::ParagraphSeparator) + "second"
+                                             << "first\nsecond";
+        QTest::newRow("all of them") << nbsp + "a" + lineSeparator + "b\r\nc" + nbsp
+                                     << nbsp + "a" + lineSeparator + "b\nc" + nbsp;
+    }
+    void memoCopiesAndCutsTheCharactersItHolds()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, copied);
+        auto form = newForm();
+        auto *memo = place<TMemo>(form.get(), 24, 20, 185, 81);
+        showAndActivate(form.get());
+        QWidget *edit = memo->Handle();
+        memo->SetFocus();
+        QTRY_VERIFY(memo->Focused());
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+        clipboard->clear();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
+
+        clipboard->clear();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
+        QCOMPARE(memo->Caption(), QString());
+
+        // What was cut goes back in as it came out.
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), copied);
     }
 
     void memoTakesAHugeWordWrappedAtItsWidthAndWordsStillWrapAtBlanks()

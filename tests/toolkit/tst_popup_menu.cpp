@@ -4,6 +4,7 @@
 // click of the item from anywhere in the window, without taking the keys
 // the window's controls use themselves.
 
+#include "context_menu.h"
 #include "form_fixture.h"
 
 #include "toolkit/clipboard.h"
@@ -78,7 +79,7 @@ void tst_PopupMenu::pressInWindow(const QKeySequence &keys)
 void tst_PopupMenu::menuShowsTheShortCutBesideTheCaption()
 {
     m_menu->Popup(m_form->Handle()->mapToGlobal(QPoint(20, 60)));
-    QMenu *menu = m_menu->OpenMenu();
+    QMenu *menu = toolkit_test::openMenu();
     QVERIFY(menu);
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 2);
@@ -143,7 +144,7 @@ void tst_PopupMenu::shortCutCanBeChangedAndRemoved()
     pressInWindow(QKeySequence("Ctrl+Shift+F"));
     QCOMPARE(m_copyClicks, 1);
     m_menu->Popup(m_form->Handle()->mapToGlobal(QPoint(20, 60)));
-    QMenu *menu = m_menu->OpenMenu();
+    QMenu *menu = toolkit_test::openMenu();
     QVERIFY(menu);
     QVERIFY(menu->actions()[0]->shortcut().isEmpty());
     menu->close();
