@@ -37,7 +37,7 @@ inline std::unique_ptr<TForm1> makeWindow()
     form->Show();
     form->Handle()->activateWindow();
     if (!QTest::qWaitForWindowActive(form->Handle()))
-        qWarning("window did not become active");
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
     return form;
 }
 

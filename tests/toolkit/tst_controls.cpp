@@ -3,6 +3,7 @@
 // The behaviours of single controls that the window relies on.
 
 #include "form_fixture.h"
+#include "paste.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
@@ -12,6 +13,7 @@
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/text_cell.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
 
@@ -123,7 +125,9 @@ private slots:
 
     void defaultFontCellsFitTheLayoutRows()
     {
-        // The window's 8-point font must give text cells of at most 13 pixels.
+        // The window's 8-point font is laid out in the stored 13-pixel text
+        // cells, and its glyphs fit in them.
+        QCOMPARE(textCellOf(TFont{}).height, 13);
         QVERIFY(QFontMetrics(toQFont(TFont{})).height() <= 13);
     }
 
@@ -289,10 +293,7 @@ private slots:
             return all;
         };
         const auto pasteOver = [edit](const QString &text) {
-            QGuiApplication::clipboard()->setText(text);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            toolkit_test::pasteOver(edit, text);
             QCoreApplication::processEvents();
         };
         const auto wrapsAtBlanks = [&] {
