@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Опрделение"));
         QCOMPARE(accessible(f->Button3, QAccessible::Name), QStringLiteral("Для продвинутых"));
         QCOMPARE(accessible(f->Label23, QAccessible::Name), QStringLiteral("введите первые члены ряда (конечные суммы):"));
-        QVERIFY(!accessible(f->Image3, QAccessible::Name).isEmpty());
+        QCOMPARE(accessible(f->Image3, QAccessible::Name), QStringLiteral("Формула частичной суммы"));
 
         QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
         QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Definition"));
