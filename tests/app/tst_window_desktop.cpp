@@ -73,6 +73,11 @@ private slots:
         QCOMPARE(accessible(f->Button3, QAccessible::Name), QStringLiteral("Для продвинутых"));
         QCOMPARE(accessible(f->Label23, QAccessible::Name), QStringLiteral("введите первые члены ряда (конечные суммы):"));
         QCOMPARE(accessible(f->Image3, QAccessible::Name), QStringLiteral("Формула частичной суммы"));
+        QCOMPARE(accessible(f->Memo1, QAccessible::Name), QStringLiteral("Подсказка"));
+        QCOMPARE(accessible(f->ScrollBar2, QAccessible::Name), QStringLiteral("Сдвиг числителя"));
+        QCOMPARE(accessible(f->Image1, QAccessible::Name), QStringLiteral("Определение"));
+        QCOMPARE(accessible(f->Image2, QAccessible::Name), QStringLiteral("Некоторые конечные суммы"));
+        QCOMPARE(accessible(f->Image4, QAccessible::Name), QStringLiteral("www.zelvar.example"));
 
         QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
         QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Definition"));
