@@ -126,10 +126,14 @@ CLOSE_ATTEMPTS=3
 close_window_and_expect_exit() {
     local attempt
     for ((attempt = 1; attempt <= CLOSE_ATTEMPTS; attempt++)); do
-        # Once the first has been sent the window may already be going away.
-        if ! "$CLOSER" "$WINDOW" 2>/dev/null && ((attempt == 1)); then
-            fail "sending WM_DELETE_WINDOW to the window"
-            return
+        if ((attempt == 1)); then
+            if ! "$CLOSER" "$WINDOW"; then
+                fail "sending WM_DELETE_WINDOW to the window"
+                return
+            fi
+        else
+            # The window may be going away already: the program's end decides.
+            "$CLOSER" "$WINDOW" 2>/dev/null
         fi
         if poll 2 program_ended; then
             ((attempt > 1)) && log "     [$SCENARIO] the window closed on close message $attempt"
