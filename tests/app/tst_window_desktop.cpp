@@ -3,10 +3,10 @@
 // The window on a desktop: accessible names, the formula read out as text,
 // copying it from the formula area's context menu or with its key.
 
-#include "context_menu.h"
-#include "window_fixture.h"
+#include "window_actions.h"
 
 #include "app/desktop_companion.h"
+#include "context_menu.h"
 #include "toolkit/clipboard.h"
 
 #include <QAccessible>
@@ -29,14 +29,7 @@ class tst_WindowDesktop : public QObject {
 
     std::unique_ptr<TForm1> m_form;
 
-    void solve(const QString &order, const QStringList &sums)
-    {
-        click(m_form->Button3);
-        typeInto(m_form->Edit21, order);
-        for (int i = 0; i < sums.size(); ++i)
-            typeInto(m_form->PartialSumField(i + 1), sums[i]);
-        click(m_form->Button4);
-    }
+    void solve(const QString &order, const QStringList &sums) { window_test::solve(m_form.get(), order, sums); }
 
     // Right-clicks the formula area and returns the menu that opened.
     QMenu *openFormulaMenu()
@@ -77,8 +70,13 @@ private slots:
         QCOMPARE(accessible(f->Edit21, QAccessible::Name), QStringLiteral("порядок последовательности"));
         QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Опрделение"));
         QCOMPARE(accessible(f->Button3, QAccessible::Name), QStringLiteral("Для продвинутых"));
-        QCOMPARE(accessible(f->Label23, QAccessible::Name), f->Label23->Caption());
-        QVERIFY(!accessible(f->Image3, QAccessible::Name).isEmpty());
+        QCOMPARE(accessible(f->Label23, QAccessible::Name), QStringLiteral("введите первые члены ряда (конечные суммы):"));
+        QCOMPARE(accessible(f->Image3, QAccessible::Name), QStringLiteral("Формула частичной суммы"));
+        QCOMPARE(accessible(f->Memo1, QAccessible::Name), QStringLiteral("Подсказка"));
+        QCOMPARE(accessible(f->ScrollBar2, QAccessible::Name), QStringLiteral("Сдвиг числителя"));
+        QCOMPARE(accessible(f->Image1, QAccessible::Name), QStringLiteral("Определение"));
+        QCOMPARE(accessible(f->Image2, QAccessible::Name), QStringLiteral("Некоторые конечные суммы"));
+        QCOMPARE(accessible(f->Image4, QAccessible::Name), QStringLiteral("www.zelvar.example"));
 
         QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
         QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Definition"));
@@ -92,43 +90,77 @@ private slots:
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("0"));
     }
 
-    void copyFormulaAsTextAndLatex_data()
+    // Each entry of the copy menu after a solve; "before" is a solve made
+    // first (order, then sums), whose numerators an all-zero solve keeps for
+    // panning but must not copy.
+    void copyFormula_data()
     {
+        QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("order");
         QTest::addColumn<QStringList>("sums");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("latex");
-        QTest::newRow("order 2") << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2"
-                                 << "\\frac{4 - 7n + 5n^{2}}{2}";
-        QTest::newRow("order 9, exact") << "9" << QStringList(10, "1") << "(1834933472251084800000) / 1834933472251084800000"
-                                        << "\\frac{1834933472251084800000}{1834933472251084800000}";
+        QTest::addColumn<QString>("reduced");
+        QTest::addColumn<QString>("highestPower"); // N_k as kept for panning
+        QTest::newRow("in lowest terms already")
+            << QStringList{} << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2"
+            << "\\frac{4 - 7n + 5n^{2}}{2}" << "(4 - 7n + 5n^2) / 2" << "5";
+        QTest::newRow("order 9, exact")
+            << QStringList{} << "9" << QStringList(10, "1") << "(1834933472251084800000) / 1834933472251084800000"
+            << "\\frac{1834933472251084800000}{1834933472251084800000}" << "1" << "0";
+        QTest::newRow("sums of cubes") << QStringList{} << "4" << QStringList{"1", "9", "36", "100", "225"}
+                                       << "(72n^2 + 144n^3 + 72n^4) / 288"
+                                       << "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}"
+                                       << "(n^2 + 2n^3 + n^4) / 4" << "72";
+        QTest::newRow("the naturals at order 7")
+            << QStringList{} << "7" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
+            << "(125411328000n) / 125411328000" << "\\frac{125411328000n}{125411328000}" << "n" << "0";
+        // Thirty-four-digit coefficients, every one of them, in ascending powers.
+        QTest::newRow("wide, exact")
+            << QStringList{} << "9"
+            << QStringList{"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647",
+                           "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648"}
+            << "(4031120887304602946708806041600000 - 10883457213890051507467006771200000n"
+               " + 11726096519290910652060873523200000n^2 - 6762575169776200923299708928000000n^3"
+               " + 2334871453005634762769537433600000n^4 - 505900490342705041858206105600000n^5"
+               " + 69352617416008953349590220800000n^6 - 5837762408754962403164160000000n^7"
+               " + 275208799269876799006310400000n^8 - 5559773722623773717299200000n^9) / 1834933472251084800000"
+            << "\\frac{4031120887304602946708806041600000 - 10883457213890051507467006771200000n"
+               " + 11726096519290910652060873523200000n^{2} - 6762575169776200923299708928000000n^{3}"
+               " + 2334871453005634762769537433600000n^{4} - 505900490342705041858206105600000n^{5}"
+               " + 69352617416008953349590220800000n^{6} - 5837762408754962403164160000000n^{7}"
+               " + 275208799269876799006310400000n^{8} - 5559773722623773717299200000n^{9}}{1834933472251084800000}"
+            << "(415209520793088 - 1121007079838016n + 1207799778935376n^2 - 696552069280040n^3"
+               " + 240494116703148n^4 - 52108261209858n^5 + 7143389605044n^6 - 601295421300n^7"
+               " + 28346784147n^8 - 572662306n^9) / 189"
+            << "-5559773722623773717299200000";
+        QTest::newRow("all-zero sums after a formula")
+            << QStringList{"2", "1", "5", "14"} << "1" << QStringList{"0", "0"} << "0" << "0" << "0" << "-7";
     }
-    void copyFormulaAsTextAndLatex()
+    void copyFormula()
     {
+        QFETCH(QStringList, before);
         QFETCH(QString, order);
         QFETCH(QStringList, sums);
         QFETCH(QString, text);
         QFETCH(QString, latex);
+        QFETCH(QString, reduced);
+        QFETCH(QString, highestPower);
+        if (!before.isEmpty())
+            solve(before.first(), before.mid(1));
         solve(order, sums);
         QMenu *menu = openFormulaMenu();
         QVERIFY(menu);
-        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Копировать формулу"));
+        QCOMPARE(toolkit_test::entriesOf(menu), (QStringList{"Копировать формулу", "Копировать как LaTeX",
+                                                              "Копировать сокращённую формулу"}));
+        QCOMPARE(toolkit_test::enabledEntriesOf(menu), toolkit_test::entriesOf(menu));
         menu->close();
         QCOMPARE(copyWith(0), text);
         QCOMPARE(copyWith(1), latex);
-    }
-
-    void copyOfWideExactFormula()
-    {
-        solve("9", {"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
-                    "2147483647", "-2147483648", "2147483647", "-2147483648"});
-        const QString text = copyWith(0);
-        QCOMPARE(text, DesktopCompanion::Of(m_form.get())->FormulaText());
+        // Only that entry reduces: the drawn formula, the others and the description stay as solved.
+        QCOMPARE(copyWith(2), reduced);
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
-        // Twenty-digit coefficients, all of them, in ascending powers.
-        QVERIFY(text.contains(QStringLiteral("n^9")));
-        QVERIFY(text.section(QLatin1Char(' '), 0, 0).size() > 20);
-        QVERIFY(copyWith(1).startsWith(QStringLiteral("\\frac{")));
+        QCOMPARE(QString::fromStdString(FormulaNumerators[order.toInt()].get_str()), highestPower);
     }
 
     void menuFollowsTheLanguageAndLeftClickStaysInert()
@@ -159,45 +191,6 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 3);
         menu->close();
-    }
-
-    void copyReducedFormula_data()
-    {
-        QTest::addColumn<QString>("order");
-        QTest::addColumn<QStringList>("sums");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("latex");
-        QTest::addColumn<QString>("highestPower"); // N_k as drawn
-        QTest::addColumn<QString>("reduced");
-        QTest::newRow("sums of cubes") << "4" << QStringList{"1", "9", "36", "100", "225"}
-                                       << "(72n^2 + 144n^3 + 72n^4) / 288"
-                                       << "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}" << "72"
-                                       << "(n^2 + 2n^3 + n^4) / 4";
-        QTest::newRow("the naturals at order 7") << "7" << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}
-                                                 << "(125411328000n) / 125411328000"
-                                                 << "\\frac{125411328000n}{125411328000}" << "0" << "n";
-        QTest::newRow("in lowest terms already") << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2"
-                                                 << "\\frac{4 - 7n + 5n^{2}}{2}" << "5" << "(4 - 7n + 5n^2) / 2";
-    }
-    void copyReducedFormula()
-    {
-        QFETCH(QString, order);
-        QFETCH(QStringList, sums);
-        QFETCH(QString, text);
-        QFETCH(QString, latex);
-        QFETCH(QString, highestPower);
-        QFETCH(QString, reduced);
-        solve(order, sums);
-        QMenu *menu = openFormulaMenu();
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().at(2)->text(), QStringLiteral("Копировать сокращённую формулу"));
-        menu->close();
-        QCOMPARE(copyWith(2), reduced);
-        // Only that entry reduces: the drawn formula, the others and the description stay as solved.
-        QCOMPARE(copyWith(0), text);
-        QCOMPARE(copyWith(1), latex);
-        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
-        QCOMPARE(QString::fromStdString(FormulaNumerators[order.toInt()].get_str()), highestPower);
     }
 
     void keyCopiesTheFormulaOnDisplay()

@@ -3,9 +3,8 @@
 // "пуск" and panning on the real window: the numbers solved, the pixels of
 // the formula area, and the scroll bar driven by the mouse.
 
-#include "window_fixture.h"
+#include "window_actions.h"
 
-#include "formula/solver.h"
 #include "toolkit/canvas.h"
 
 
@@ -57,12 +56,13 @@ class tst_WindowFormula : public QObject {
 
     std::unique_ptr<TForm1> m_form;
 
-    void solve(const QString &order, const QStringList &sums)
+    void solve(const QString &order, const QStringList &sums) { window_test::solve(m_form.get(), order, sums); }
+
+    // Clicks the scroll bar's right arrow, one step toward Max.
+    void stepRight()
     {
-        typeInto(m_form->Edit21, order);
-        for (int i = 0; i < sums.size(); ++i)
-            typeInto(m_form->PartialSumField(i + 1), sums[i]);
-        click(m_form->Button4);
+        QWidget *bar = m_form->ScrollBar2->Handle();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
     }
 
     formula::Numerators numerators(std::initializer_list<long> values)
@@ -196,15 +196,63 @@ private slots:
         QCOMPARE(areaPixels(f), before);
     }
 
-    void formulaReproducesTheTypedSums()
+    void formulaOfTypedSumsAtOrderEight()
     {
-        const QStringList sums{"-7", "2147483647", "0", "-2147483648", "12", "99", "5", "1", "-1"};
-        solve("8", sums);
-        formula::PartialSums typed{};
-        for (int i = 0; i < sums.size(); ++i)
-            typed[i] = sums[i].toInt();
-        const formula::Solution solution = formula::solvePartialSums(8, typed);
-        QVERIFY(formula::formulaReproduces(8, typed, solution.denominator, FormulaNumerators));
+        solve("8", {"-7", "2147483647", "0", "-2147483648", "12", "99", "5", "1", "-1"});
+        const char *const expected[] = {"977303941225595551088640000",   "-2618166233552225742618624000",
+                                        "2731370606176478360371200000",  "-1468188024515211588599808000",
+                                        "452184054017074205589504000",   "-82950179867398904610816000",
+                                        "8958619408390506086400000",     "-525710228780490227712000",
+                                        "12927300682009706496000"};
+        for (int p = 0; p < 9; ++p)
+            QCOMPARE(FormulaNumerators[p], mpz_class(expected[p]));
+        QCOMPARE(FormulaNumerators[9], mpz_class(0));
+    }
+
+    // The solve puts the bar back to 0 without a pan: a pan then would draw
+    // the previous formula's numerator, at the new order, under the new one.
+    void resetOfTheBarIsNoPan()
+    {
+        TForm1 *f = m_form.get();
+        solve("9", {"2147483647", "-2147483648", "2147483647", "-2147483648", "2147483647", "-2147483648",
+                    "2147483647", "-2147483648", "2147483647", "-2147483648"});
+        stepRight();
+        stepRight();
+        QCOMPARE(f->ScrollBar2->Position(), 2);
+
+        int pans = 0;
+        const toolkit::TNotifyEvent pan = f->ScrollBar2->OnChange;
+        f->ScrollBar2->OnChange = [&](toolkit::TObject *sender) {
+            ++pans;
+            pan(sender);
+        };
+        solve("2", {"1", "5", "14"});
+        QCOMPARE(pans, 0);
+        QCOMPARE(f->ScrollBar2->Position(), 0);
+        // Nothing of the wide numerator is left right of the short one.
+        const int x = f->ScrollBar2->Max() - 15;
+        QVERIFY(x > 40 && x < 100);
+        QVERIFY(rowsWhite(areaPixels(f).copy(x + 1, 0, 369 - x - 1, bandRows), 0, bandRows));
+        stepRight();
+        QCOMPARE(pans, 1);
+    }
+
+    // The pan draws as many terms as the order in the field asks for now:
+    // after a lower order the kept higher numerators stay undrawn.
+    void panDrawsTheTermsOfTheOrderNow()
+    {
+        TForm1 *f = m_form.get();
+        solve("3", {"1", "9", "36", "100"});
+        stepRight();
+        QCOMPARE(f->ScrollBar2->Position(), 1);
+        solve("1", {"1", "3"});
+        QCOMPARE(FormulaNumerators, numerators({-1, 2, -102, 36}));
+        const QImage before = areaPixels(f);
+        stepRight();
+        QCOMPARE(f->ScrollBar2->Position(), 1);
+        const QImage after = areaPixels(f);
+        QCOMPARE(after.copy(0, 0, 368, bandRows), before.copy(1, 0, 368, bandRows));
+        QVERIFY(rowsWhite(after.copy(f->ScrollBar2->Max() - 15, 0, 60, bandRows), 0, bandRows));
     }
 };
 

@@ -3,9 +3,10 @@
 // Input the window handles to its end and keeps whole: Enter on a focused
 // button clicks at once, and a long paste is kept and read whole.
 
+#include "paste.h"
 #include "window_fixture.h"
 
-#include <QClipboard>
+#include <QAbstractButton>
 
 using namespace window_test;
 
@@ -40,7 +41,10 @@ private slots:
         QCOMPARE(FormulaNumerators[1], mpz_class(2));
 
         click(f->Button1);
-        QTest::qWait(300); // any click still pending would land now
+        // A click still pending would hold «пуск» down until it lands.
+        auto *start = static_cast<QAbstractButton *>(f->Button4->Handle());
+        QTRY_VERIFY(!start->isDown());
+        QCoreApplication::processEvents();
         QVERIFY(f->Image1->Visible());
         QVERIFY(!f->Image3->Visible());
         QVERIFY(!f->ScrollBar2->Visible());
@@ -53,11 +57,7 @@ private slots:
     {
         TForm1 *f = m_form.get();
         const QString text = QString(40000, QLatin1Char(' ')) + QLatin1Char('7');
-        QGuiApplication::clipboard()->setText(text);
-        QWidget *field = f->Edit21->Handle();
-        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        toolkit_test::pasteOver(f->Edit21->Handle(), text);
         QCOMPARE(f->Edit21->Text().size(), text.size());
         QVERIFY(f->Edit8->Visible());
         QVERIFY(!f->Edit9->Visible());

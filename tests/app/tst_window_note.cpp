@@ -76,19 +76,21 @@ private slots:
             int button3Tag;
             bool button3Shown;
             int backgroundTag;
+            bool backgroundShown;
             int tickTag;
             bool tickShown;
         } rows[] = {
-            {0, false, 2, true, 0, 0, false}, {2, true, 2, true, 0, 3, true}, {3, true, 3, true, 0, 4, true},
-            {4, true, 4, true, 0, 1, true},   {1, true, 1, true, 0, 1, false}, {1, false, 1, false, 0, 1, false},
-            {0, true, 2, true, 0, 0, false},
+            {0, false, 2, true, 0, false, 0, false}, {2, true, 2, true, 0, true, 3, true},
+            {3, true, 3, true, 0, true, 4, true},    {4, true, 4, true, 0, true, 1, true},
+            {1, true, 1, true, 0, true, 1, false},   {1, false, 1, false, 0, false, 1, false},
+            {0, true, 2, true, 0, true, 0, false},
         };
         for (const auto &r : rows) {
             const QString name = QStringLiteral("%1 %2, ").arg(r.tag).arg(r.shown ? "shown" : "hidden");
             QTest::newRow(qPrintable(name + "Button3")) << r.tag << r.shown << Event::Button3 << r.button3Tag
                                                        << r.button3Shown;
             QTest::newRow(qPrintable(name + "background"))
-                << r.tag << r.shown << Event::Background << r.backgroundTag << r.shown;
+                << r.tag << r.shown << Event::Background << r.backgroundTag << r.backgroundShown;
             QTest::newRow(qPrintable(name + "tick")) << r.tag << r.shown << Event::Tick << r.tickTag << r.tickShown;
         }
     }
@@ -191,6 +193,27 @@ private slots:
             tick();
         QVERIFY(!m_form->Memo1->Visible());
         QVERIFY(m_form->Memo1->Caption().endsWith(QStringLiteral("её членов.!")));
+    }
+
+    // The note stands out in the desktop's colour for notes, not in the white
+    // of the edit fields, as a person sees it on the screen.
+    void noteIsPaintedInTheNoteColour()
+    {
+        apply(Event::Button3);
+        QWidget *memo = m_form->Memo1->Handle();
+        QVERIFY(memo->isVisible());
+        const QColor note = QApplication::palette().color(QPalette::ToolTipBase);
+        QVERIFY(note != QApplication::palette().color(QPalette::Base));
+        const QImage shown = memo->grab().toImage();
+        QCOMPARE(shown.size(), QSize(185, 81));
+        // Inside the frame, where no text reaches, and a corner of the text's own row.
+        QCOMPARE(shown.pixelColor(170, 74), note);
+        QCOMPARE(shown.pixelColor(178, 8), note);
+        int inNoteColour = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                inNoteColour += shown.pixelColor(x, y) == note;
+        QVERIFY2(inNoteColour > shown.width() * shown.height() / 2, qPrintable(QString::number(inNoteColour)));
     }
 
     void timerTicksEverySecond()

@@ -3,10 +3,8 @@
 // The order field: every change of its text, typed or pasted, corrects an
 // order outside 1 ... 9 and shows the partial-sum fields the order needs.
 
+#include "paste.h"
 #include "window_fixture.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using namespace window_test;
 
@@ -23,15 +21,6 @@ int shownSumFields(TForm1 *form)
         shown += fieldShown;
     }
     return shown;
-}
-
-void pasteOver(toolkit::TEdit *edit, const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    QWidget *widget = edit->Handle();
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(3, widget->height() / 2));
-    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 } // namespace
@@ -89,7 +78,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, after);
         QFETCH(int, fields);
-        pasteOver(m_form->Edit21, text);
+        toolkit_test::pasteOver(m_form->Edit21->Handle(), text);
         QCOMPARE(m_form->Edit21->Text(), after);
         QCOMPARE(shownSumFields(m_form.get()), fields);
         QVERIFY(m_form->Edit21->Visible() && m_form->Label22->Visible() && m_form->Label23->Visible());

@@ -122,6 +122,50 @@ private slots:
             QCOMPARE(QFontInfo(widget->font()).family().remove(foundry), face);
     }
 
+    // Where each control a person sees stands, in the client area, whichever
+    // view shows it.
+    void controlsStandAtTheirStoredPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("Button1") << "Button1" << QRect(32, 80, 161, 25);
+        QTest::newRow("Button2") << "Button2" << QRect(32, 120, 161, 25);
+        QTest::newRow("Button3") << "Button3" << QRect(32, 160, 161, 25);
+        QTest::newRow("Button4") << "Button4" << QRect(32, 336, 161, 25);
+        QTest::newRow("note") << "Memo1" << QRect(24, 200, 185, 81);
+        QTest::newRow("En") << "RadioButton1" << QRect(40, 400, 41, 17);
+        QTest::newRow("Ru") << "RadioButton2" << QRect(40, 376, 41, 17);
+        for (int field = 1; field <= 10; ++field)
+            QTest::addRow("Edit%d", field) << QStringLiteral("Edit%1").arg(field) << QRect(240, 40 + 24 * field, 25, 21);
+        QTest::newRow("order field") << "Edit21" << QRect(192, 312, 25, 21);
+        QTest::newRow("formula area") << "Image3" << QRect(272, 72, 369, 89);
+        QTest::newRow("its scroll bar") << "ScrollBar2" << QRect(272, 160, 369, 17);
+        QTest::newRow("thumbnail") << "Image4" << QRect(32, 192, 113, 121);
+    }
+    void controlsStandAtTheirStoredPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        auto *control = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(name));
+        QVERIFY(control);
+        QCOMPARE(control->Handle()->geometry(), place);
+        QCOMPARE(control->Handle()->parentWidget(), m_form->ClientWidget());
+    }
+
+    // The fields are white on the window's grey, as a person sees them.
+    void fieldsAreWhite()
+    {
+        TForm1 *f = m_form.get();
+        click(f->Button3);
+        for (toolkit::TEdit *field : {f->Edit1, f->Edit21}) {
+            const QImage shown = field->Handle()->grab().toImage();
+            QCOMPARE(shown.size(), QSize(25, 21));
+            // Right of the text "0" or "1", inside the frame.
+            for (const QPoint at : {QPoint(18, 10), QPoint(20, 5), QPoint(20, 15)})
+                QCOMPARE(shown.pixelColor(at), QColor(Qt::white));
+        }
+    }
+
     void eachTopicButtonBuildsItsView_data()
     {
         QTest::addColumn<int>("button");

@@ -288,7 +288,7 @@ scenario_note() {
     if await_note hidden 3 left; then
         check "the note hides at the next tick after the pointer left onto bare background" \
             "hidden at the earliest $(elapsed "$moved" "$AWAIT_LO") s after the move" \
-            less "$(elapsed "$moved" "$AWAIT_LO")" 1.2
+            less "$(elapsed "$moved" "$AWAIT_LO")" "$(seconds 1.2)"
     else
         fail "the note still shows 3 s after the pointer left onto bare background (see $SHOT)"
     fi
@@ -305,21 +305,24 @@ scenario_note() {
         longest=$(elapsed "$shown_lo" "$AWAIT_HI")
         log "     [$SCENARIO] with the pointer resting, the note was shown between $shortest and $longest s"
         check "resting on the button, the note is gone at most 5 s after showing" \
-            "shown at least $shortest s" less "$shortest" 5
+            "shown at least $shortest s" less "$shortest" "$(seconds 5)"
         check "resting on the button, the note stays for more than 3 s" \
             "shown at most $longest s" less 3 "$longest"
     else
         fail "with the pointer resting on the button, the note still shows 7 s after showing (see $SHOT)"
     fi
 
-    # Spent: moves on the button alone do not bring it back.
+    # Spent: moves on the button alone do not bring it back. A note they
+    # showed would still stand once the program has handled a later click
+    # (the language switch, whose title shows that it has), for it stays
+    # more than two ticks.
     move $((BUTTON3[0] + 10)) "${BUTTON3[1]}"
     move "${BUTTON3[@]}"
-    if await_note shown 1.5 spent; then
-        fail "the spent note showed again without the pointer passing over bare background (see $SHOT)"
-    else
-        pass "the spent note stays hidden while the pointer moves on the button"
-    fi
+    click "${RADIO_EN[@]}"
+    poll 3 title_is "$TITLE_EN" || abort "the title did not follow \"En\" (see $SHOT)"
+    shot spent
+    check "the spent note stays hidden while the pointer moves on the button" \
+        "note area: $(patch "$SHOT" "${NOTE_PROBE[@]}") (see $SHOT)" note_hidden
     close_window_and_expect_exit
 }
 

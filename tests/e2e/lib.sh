@@ -119,17 +119,34 @@ program_ended() {
 }
 
 # Closes the window as a window manager's close button would and expects the
-# program to end by itself with status 0.
+# program to end by itself with status 0. Without a window manager the X
+# server now and then loses a single close message (a bare Qt window too), so
+# an unanswered close is sent again before the program is blamed.
+CLOSE_ATTEMPTS=3
 close_window_and_expect_exit() {
-    if ! "$CLOSER" "$WINDOW"; then
-        fail "sending WM_DELETE_WINDOW to the window"
-        return
-    fi
+    local attempt
+    for ((attempt = 1; attempt <= CLOSE_ATTEMPTS; attempt++)); do
+        if ((attempt == 1)); then
+            if ! "$CLOSER" "$WINDOW"; then
+                fail "sending WM_DELETE_WINDOW to the window"
+                return
+            fi
+        else
+            # The window may be going away already: the program's end decides.
+            "$CLOSER" "$WINDOW" 2>/dev/null
+        fi
+        if poll 2 program_ended; then
+            ((attempt > 1)) && log "     [$SCENARIO] the window closed on close message $attempt"
+            check "the program ends with status 0 after the window is closed" \
+                "exit status $PROGRAM_STATUS" test "$PROGRAM_STATUS" -eq 0
+            return
+        fi
+    done
     if poll 5 program_ended; then
         check "the program ends with status 0 after the window is closed" \
             "exit status $PROGRAM_STATUS" test "$PROGRAM_STATUS" -eq 0
     else
-        fail "the program still runs 5 s after WM_DELETE_WINDOW"
+        fail "the program still runs after $CLOSE_ATTEMPTS WM_DELETE_WINDOW messages"
     fi
 }
 

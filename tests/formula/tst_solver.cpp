@@ -326,11 +326,11 @@ void tst_Solver::denominatorIsTheProductOfFactorials()
 void tst_Solver::fieldBeyondTheOrderChangesNothing()
 {
     PartialSums sums = sumsFrom({1, 5, 14, 0});
-    const Solution before = formula::solvePartialSums(2, sums);
     sums[3] = 123456;
     sums[9] = Int32Min;
     const Solution after = formula::solvePartialSums(2, sums);
-    QCOMPARE(numeratorTexts(after), numeratorTexts(before));
+    QCOMPARE(after.termCount, 3);
+    QCOMPARE(numeratorTexts(after), (QStringList{"4", "-7", "5"}));
     QCOMPARE(dec(after.denominator), QString("2"));
 }
 
@@ -346,11 +346,14 @@ void tst_Solver::orderAboveNineIsSolvedAsNine()
 {
     QFETCH(int, order);
     const PartialSums sums = sumsFrom({3, -1, 4, 1, -5, 9, 2, -6, 5, 3});
-    const Solution nine = formula::solvePartialSums(9, sums);
     const Solution solution = formula::solvePartialSums(order, sums);
     QCOMPARE(solution.termCount, 10);
-    QCOMPARE(dec(solution.denominator), dec(nine.denominator));
-    QCOMPARE(numeratorTexts(solution), numeratorTexts(nine));
+    QCOMPARE(dec(solution.denominator), QString("1834933472251084800000"));
+    QCOMPARE(numeratorTexts(solution),
+             (QStringList{"-4124930445620438630400000", "11469457006098728878080000", "-12725281105618151669760000",
+                          "7530050227610195066880000", "-2652350460802136801280000", "582534672898389442560000",
+                          "-80446541645941309440000", "6783974772855275520000", "-318928913034117120000",
+                          "6401636287119360000"}));
     QVERIFY(formula::formulaReproduces(order, sums, solution.denominator, solution.numerators));
 }
 

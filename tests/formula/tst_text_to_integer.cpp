@@ -28,8 +28,6 @@ class tst_TextToInteger : public QObject {
 private slots:
     void readsAsTheFieldDoes_data();
     void readsAsTheFieldDoes();
-    void codeUnitsOutsideAsciiStopTheReading_data();
-    void codeUnitsOutsideAsciiStopTheReading();
 };
 
 void tst_TextToInteger::readsAsTheFieldDoes_data()
@@ -114,6 +112,19 @@ void tst_TextToInteger::readsAsTheFieldDoes_data()
     row("1 MiB of zeros then 7", QString(1 << 20, u'0') + "7", 7);
     row("1 MiB of blanks then -5", QString(1 << 20, u' ') + "-5", -5);
     row("1 MiB of digits stops at the limit", QString(1 << 20, u'9'), 999999999);
+
+    // Code units whose low byte is an ASCII blank, sign, prefix or digit must
+    // not be taken for one; read as UTF-8, bytes above 127 stop the reading
+    // just the same.
+    row("U+0120 is no blank", QString::fromUtf16(u"\u01205"), 0);
+    row("U+012D is no minus", QString::fromUtf16(u"\u012D5"), 0);
+    row("U+0124 is no dollar", QString::fromUtf16(u"\u01241F"), 0);
+    row("U+0135 is no digit", QString::fromUtf16(u"4\u0135"), 4);
+    row("U+0141 is no hex digit", QString::fromUtf16(u"$1\u0141"), 1);
+    row("no-break space", QString::fromUtf16(u"\u00A07"), 0);
+    row("fullwidth digit", QString::fromUtf16(u"\uFF15"), 0);
+    row("Cyrillic letter stops early", QString::fromUtf16(u"-3\u0430"), 3);
+    row("surrogate pair stops early", QString::fromUtf16(u"12\U0001D7D8"), 12);
 }
 
 void tst_TextToInteger::readsAsTheFieldDoes()
@@ -122,35 +133,6 @@ void tst_TextToInteger::readsAsTheFieldDoes()
     QFETCH(int, value);
 
     QCOMPARE(readUtf16(text), value);
-    const QByteArray bytes = text.toLatin1();
-    QCOMPARE(formula::TextToInteger(std::string_view(bytes.constData(), bytes.size())), value);
-}
-
-void tst_TextToInteger::codeUnitsOutsideAsciiStopTheReading_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("value");
-
-    // Code units whose low byte is an ASCII blank, sign, prefix or digit must
-    // not be taken for one.
-    QTest::newRow("U+0120 is no blank") << QString::fromUtf16(u"\u01205") << 0;
-    QTest::newRow("U+012D is no minus") << QString::fromUtf16(u"\u012D5") << 0;
-    QTest::newRow("U+0124 is no dollar") << QString::fromUtf16(u"\u01241F") << 0;
-    QTest::newRow("U+0135 is no digit") << QString::fromUtf16(u"4\u0135") << 4;
-    QTest::newRow("U+0141 is no hex digit") << QString::fromUtf16(u"$1\u0141") << 1;
-    QTest::newRow("no-break space") << QString::fromUtf16(u"\u00A07") << 0;
-    QTest::newRow("fullwidth digit") << QString::fromUtf16(u"\uFF15") << 0;
-    QTest::newRow("Cyrillic letter stops early") << QString::fromUtf16(u"-3\u0430") << 3;
-    QTest::newRow("surrogate pair stops early") << QString::fromUtf16(u"12\U0001D7D8") << 12;
-}
-
-void tst_TextToInteger::codeUnitsOutsideAsciiStopTheReading()
-{
-    QFETCH(QString, text);
-    QFETCH(int, value);
-
-    QCOMPARE(readUtf16(text), value);
-    // UTF-8 bytes above 127 stop the byte reading just the same.
     const QByteArray bytes = text.toUtf8();
     QCOMPARE(formula::TextToInteger(std::string_view(bytes.constData(), bytes.size())), value);
 }

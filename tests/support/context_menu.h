@@ -33,24 +33,35 @@ inline QMenu *openMenu()
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
-inline void rightClick(QWidget *widget)
+// The entries a person can choose: those shown enabled.
+inline QStringList enabledEntriesOf(const QMenu *menu)
 {
-    const QPoint at = widget->rect().center();
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator() && action->isEnabled())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    return entries;
+}
+
+inline void rightClick(QWidget *widget, QPoint at)
+{
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
 }
 
-// The entries of the menu a right click on the widget opens. The scroll bar's
-// menu runs its own event loop until closed, so it is read and closed from
-// within that loop.
-inline QStringList contextMenuEntries(QWidget *widget)
+// Right-clicks the widget at a point of its own (its centre by default) and
+// hands the menu that opens to `read`, then closes it. The scroll bar's menu
+// runs its own event loop until closed, so it is read and closed from within
+// that loop. Whether a menu opened at all.
+template <class Read>
+bool readContextMenu(QWidget *widget, Read read, QPoint at = QPoint(-1, -1))
 {
-    QStringList entries;
-    bool read = false;
+    bool opened = false;
     auto readAndClose = [&] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            entries = entriesOf(menu);
-            read = true;
+            read(menu);
+            opened = true;
             menu->close();
         }
     };
@@ -59,9 +70,17 @@ inline QStringList contextMenuEntries(QWidget *widget)
     inLoop.setSingleShot(true);
     QObject::connect(&inLoop, &QTimer::timeout, readAndClose);
     inLoop.start(0);
-    rightClick(widget);
-    if (!read)
+    rightClick(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
+    if (!opened)
         readAndClose(); // a menu that popped up without a loop of its own
+    return opened;
+}
+
+// The entries of the menu a right click on the widget opens.
+inline QStringList contextMenuEntries(QWidget *widget)
+{
+    QStringList entries;
+    readContextMenu(widget, [&](QMenu *menu) { entries = entriesOf(menu); });
     return entries;
 }
 

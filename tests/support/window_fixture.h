@@ -38,8 +38,14 @@ inline std::unique_ptr<TForm1> makeWindow()
     followWindowLanguage(*form);
     form->Show();
     form->Handle()->activateWindow();
-    if (!QTest::qWaitForWindowActive(form->Handle()))
-        qWarning("window did not become active");
+    // Focus, keys and the note all need the active window: a test without it
+    // proves nothing, so it fails (a run outside a test function stops).
+    if (!QTest::qWaitForWindowActive(form->Handle())) {
+        if (QTest::currentTestFunction())
+            QTest::qFail("the window did not become active", __FILE__, __LINE__);
+        else
+            qFatal("the window did not become active");
+    }
     return form;
 }
 

@@ -3,6 +3,7 @@
 // The behaviours of single controls that the window relies on.
 
 #include "form_fixture.h"
+#include "paste.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
@@ -12,6 +13,7 @@
 #include "toolkit/label.h"
 #include "toolkit/memo.h"
 #include "toolkit/radio_button.h"
+#include "toolkit/text_cell.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/timer.h"
 
@@ -92,38 +94,48 @@ private slots:
     {
         QTest::addColumn<int>("fontHeight");
         QTest::addColumn<int>("cellHeight");
-        QTest::newRow("window font, 11-pixel characters") << -11 << 13;
-        QTest::newRow("title font, 21-pixel characters") << -21 << 24;
-        QTest::newRow("16-pixel characters") << -16 << 18;
+        QTest::addColumn<int>("baseline"); // the row under the digits
+        QTest::newRow("window font, 11-pixel characters") << -11 << 13 << 11;
+        QTest::newRow("title font, 21-pixel characters") << -21 << 24 << 20;
+        QTest::newRow("16-pixel characters") << -16 << 18 << 15;
     }
     void labelHeightIsTheStoredTextCell()
     {
         QFETCH(int, fontHeight);
         QFETCH(int, cellHeight);
+        QFETCH(int, baseline);
         auto form = newForm();
         auto *label = place<TLabel>(form.get(), 40, 16, 1, 1);
         TFont font;
         font.Height = fontHeight;
         label->SetFont(font);
+        const auto lowestDark = [label] {
+            QImage image(label->Width(), label->Height(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            label->Paint(painter);
+            painter.end();
+            int lowest = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y).lightness() < 128)
+                        lowest = y;
+            return lowest;
+        };
         label->SetCaption(QStringLiteral("Арифметическая прогрессия."));
         QCOMPARE(label->Height(), cellHeight);
-        QImage image(label->Width(), label->Height(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        label->Paint(painter);
-        painter.end();
-        int lowestDark = -1;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 128)
-                    lowestDark = y;
         // "р" reaches below the baseline, into the bottom row.
-        QCOMPARE(lowestDark, cellHeight - 1);
+        QCOMPARE(lowestDark(), cellHeight - 1);
+        // Digits stand on the baseline.
+        label->SetCaption(QStringLiteral("1234567890"));
+        QCOMPARE(lowestDark() + 1, baseline);
     }
 
     void defaultFontCellsFitTheLayoutRows()
     {
-        // The window's 8-point font must give text cells of at most 13 pixels.
+        // The window's 8-point font is laid out in the stored 13-pixel text
+        // cells, and its glyphs fit in them.
+        QCOMPARE(textCellOf(TFont{}).height, 13);
         QVERIFY(QFontMetrics(toQFont(TFont{})).height() <= 13);
     }
 
@@ -394,10 +406,7 @@ private slots:
             return all;
         };
         const auto pasteOver = [edit](const QString &text) {
-            QGuiApplication::clipboard()->setText(text);
-            edit->setFocus();
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            toolkit_test::pasteOver(edit, text);
             QCoreApplication::processEvents();
         };
         const auto wrapsAtBlanks = [&] {

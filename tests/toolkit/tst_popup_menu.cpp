@@ -31,6 +31,8 @@ private slots:
     void cleanup();
 
     void menuShowsTheShortCutBesideTheCaption();
+    void menuShowsWhichItemsCanBeChosen_data();
+    void menuShowsWhichItemsCanBeChosen();
     void shortCutClicksTheItemInTheWindow_data();
     void shortCutClicksTheItemInTheWindow();
     void editFieldKeepsItsOwnCopy();
@@ -87,6 +89,41 @@ void tst_PopupMenu::menuShowsTheShortCutBesideTheCaption()
     QCOMPARE(actions[0]->shortcut(), QKeySequence("Ctrl+Shift+C"));
     QVERIFY(actions[1]->shortcut().isEmpty());
     menu->close();
+}
+
+void tst_PopupMenu::menuShowsWhichItemsCanBeChosen_data()
+{
+    QTest::addColumn<bool>("copyEnabled");
+    QTest::addColumn<bool>("otherEnabled");
+    QTest::addColumn<QStringList>("choosable");
+
+    QTest::newRow("both on") << true << true << QStringList{"Копировать формулу", "Копировать как LaTeX"};
+    QTest::newRow("first off") << false << true << QStringList{"Копировать как LaTeX"};
+    QTest::newRow("second off") << true << false << QStringList{"Копировать формулу"};
+    QTest::newRow("both off") << false << false << QStringList{};
+}
+
+void tst_PopupMenu::menuShowsWhichItemsCanBeChosen()
+{
+    QFETCH(bool, copyEnabled);
+    QFETCH(bool, otherEnabled);
+    QFETCH(QStringList, choosable);
+
+    m_copy->SetEnabled(copyEnabled);
+    m_other->SetEnabled(otherEnabled);
+    QStringList entries{"<no menu>"};
+    QStringList enabled{"<no menu>"};
+    // A right click on the picture, as a person gives it.
+    const bool opened = toolkit_test::readContextMenu(
+        m_form->ClientWidget(),
+        [&](QMenu *menu) {
+            entries = toolkit_test::entriesOf(menu);
+            enabled = toolkit_test::enabledEntriesOf(menu);
+        },
+        QPoint(60, 80));
+    QVERIFY(opened);
+    QCOMPARE(entries, (QStringList{"Копировать формулу", "Копировать как LaTeX"}));
+    QCOMPARE(enabled, choosable);
 }
 
 void tst_PopupMenu::shortCutClicksTheItemInTheWindow_data()
