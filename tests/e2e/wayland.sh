@@ -21,43 +21,11 @@ mkdir -p "$SHOTS"
 rm -f "$SHOTS/$SCENARIO"-*
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/places.sh"
+source "$(dirname "$0")/weston.sh"
 
 TRACE=""
 
-# Weston starts helper clients of its own (the panel, the on-screen
-# keyboard); they end with it, and are ended here if they do not.
-stop_weston() {
-    [[ -n "$SERVER_PID" ]] || return 0
-    local helpers
-    helpers=$(pgrep -P "$SERVER_PID" | tr '\n' ' ')
-    kill "$SERVER_PID" 2>/dev/null
-    wait "$SERVER_PID" 2>/dev/null
-    SERVER_PID=""
-    helpers_gone() { local p; for p in $helpers; do kill -0 "$p" 2>/dev/null && return 1; done; return 0; }
-    if ! poll 5 helpers_gone; then
-        fail "Weston's helper clients outlived it: $helpers"
-        # shellcheck disable=SC2086
-        kill $helpers 2>/dev/null
-    fi
-}
 trap 'stop_weston; cleanup' EXIT
-
-socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$SOCKET" ]]; }
-
-start_weston() {
-    mkdir -m 700 "$TMP_DIR/runtime" "$TMP_DIR/shots"
-    export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
-    SOCKET="zelvar-e2e-$$"
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-    # --debug lets weston-screenshooter take screenshots; the output is
-    # large enough for the window wherever the shell places it.
-    (cd "$TMP_DIR/shots" && exec weston --backend=headless-backend.so --socket="$SOCKET" --use-pixman \
-        --width=1600 --height=1200 --no-config --debug --modules="$CLOSE_MODULE") \
-        >"$SHOTS/$SCENARIO.weston.log" 2>&1 &
-    SERVER_PID=$!
-    poll 10 socket_ready || abort "Weston made no socket (see $SHOTS/$SCENARIO.weston.log)"
-    export WAYLAND_DISPLAY="$SOCKET"
-}
 
 # start_program_traced NAME [VAR=VALUE...]: starts the program with the
 # Wayland protocol traced into TRACE.
@@ -94,21 +62,13 @@ toplevel() {
 }
 mapped() { [[ $(toplevel | head -n 1) == mapped ]]; }
 
-# The screen as Weston composed it, into SHOT.
-screenshot() {
-    rm -f "$TMP_DIR"/shots/wayland-screenshot-*.png
-    (cd "$TMP_DIR/shots" && weston-screenshooter) >/dev/null 2>&1 || return 1
-    local taken
-    taken=$(ls "$TMP_DIR"/shots/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-    [[ -n $taken ]] && mv "$taken" "$SHOT"
-}
 
 # Painted: the window's grey (the commonest neutral light grey on screen)
 # covers a quarter of the window, and the definition picture's white half
 # of the picture; Weston's own background and panel have neither.
 painted() {
     SHOT="$SHOTS/$SCENARIO-started.png"
-    screenshot || return 1
+    weston_screenshot || return 1
     COLOURS=$(convert "$SHOT" -format %c histogram:info:- | awk '
         { gsub(/[:(),]/, " "); n = $1; r = $2; g = $3; b = $4 }
         r == 255 && g == 255 && b == 255 { white = n }

@@ -21,36 +21,16 @@ mkdir -p "$SHOTS"
 rm -f "$SHOTS/$SCENARIO"-*
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/weston.sh"
 
-stop_weston() {
-    [[ -n "${SERVER_PID:-}" ]] || return 0
-    kill "$SERVER_PID" 2>/dev/null
-    wait "$SERVER_PID" 2>/dev/null
-    SERVER_PID=""
-}
 trap 'stop_weston; cleanup' EXIT
 
-socket_ready() { [[ -S "$XDG_RUNTIME_DIR/$SOCKET" ]]; }
-mkdir -m 700 "$TMP_DIR/runtime" "$TMP_DIR/shots"
-export XDG_RUNTIME_DIR="$TMP_DIR/runtime"
-SOCKET="zelvar-e2e-scale-$$"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
-# --debug lets weston-screenshooter take screenshots.
-(cd "$TMP_DIR/shots" && exec weston --backend=headless-backend.so --socket="$SOCKET" --use-pixman \
-    --width=1600 --height=1200 --scale="$RATIO" --no-config --debug --modules="$CLOSE_MODULE") \
-    >"$SHOTS/$SCENARIO.weston.log" 2>&1 &
-SERVER_PID=$!
-poll 10 socket_ready || abort "Weston made no socket (see $SHOTS/$SCENARIO.weston.log)"
-export WAYLAND_DISPLAY="$SOCKET"
+start_weston "$RATIO"
 
 # The screen as Weston composed it, in device pixels, into SHOT.
 screenshot() {
     SHOT="$SHOTS/$SCENARIO-$1.png"
-    rm -f "$TMP_DIR"/shots/wayland-screenshot-*.png
-    (cd "$TMP_DIR/shots" && weston-screenshooter) >/dev/null 2>&1 || return 1
-    local taken
-    taken=$(ls "$TMP_DIR"/shots/wayland-screenshot-*.png 2>/dev/null | head -n 1)
-    [[ -n $taken ]] && mv "$taken" "$SHOT"
+    weston_screenshot
 }
 
 # The shell places the window where it likes; the definition page, cut at
