@@ -34,16 +34,27 @@ start_program
 # move_to X Y W H RATIO: moves and sizes the window (device pixels), and
 # waits until it has its new place and is painted there at RATIO: device
 # pixel 1000, 600 lies on the definition page at 2 and right of it at 1, and
-# 660, 195 on the page at 2 and on the bare window at 1.
+# 660, 195 on the page at 2 and on the bare window at 1. Qt keeps a window's
+# size in device pixels as it moves to a screen of another ratio, and may
+# apply that size after the one asked for has arrived, so the place and the
+# size are asked for again until the window has both: first the place, as a
+# person drags the window onto the other screen, then the size.
 painted_at() {
     read_window_place
-    [[ "$WIN_X,$WIN_Y,${WIN_W}x$WIN_H" == "$1,$2,${3}x$4" ]] || return 1
+    if [[ "$WIN_X,$WIN_Y" != "$1,$2" ]]; then
+        xdotool windowmove "$WINDOW" "$1" "$2"
+        return 1
+    fi
+    if [[ "${WIN_W}x$WIN_H" != "${3}x$4" ]]; then
+        xdotool windowsize "$WINDOW" "$3" "$4"
+        return 1
+    fi
     shot "$5"
     if [[ $5 == 2 ]]; then kind "$SHOT" 1000 600 4 4 paper; else kind "$SHOT" 660 195 8 8 grey; fi
 }
 move_to() {
-    xdotool windowmove "$WINDOW" "$1" "$2" windowsize "$WINDOW" "$3" "$4"
-    poll 10 painted_at "$@" || abort "the window was not painted at $1,$2 as ${3}x$4 at a ratio of $5 (see $SHOT)"
+    xdotool windowmove "$WINDOW" "$1" "$2"
+    poll 20 painted_at "$@" || abort "the window was not painted at $1,$2 as ${3}x$4 at a ratio of $5 (see $SHOT)"
     RATIO=$5
 }
 
