@@ -85,6 +85,17 @@ QString denserRenderingPath(const QString &path, int scale)
     return dot > path.lastIndexOf(u'/') ? path.left(dot) + suffix + path.mid(dot) : path + suffix;
 }
 
+const Rendering *renderingFor(const std::vector<Rendering> &renderings, qreal wanted)
+{
+    const Rendering *chosen = nullptr;
+    for (const Rendering &rendering : renderings) {
+        chosen = &rendering;
+        if (rendering.scale >= wanted - 1e-6)
+            break;
+    }
+    return chosen;
+}
+
 QImage reduceByArea(const QImage &source, QSize target)
 {
     const QImage::Format format = source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;

@@ -38,10 +38,6 @@ QSize pngSize(const QString &path)
 
 class RenderingsEngine : public QIconEngine {
 public:
-    struct Rendering {
-        int scale;
-        QString path;
-    };
     RenderingsEngine(QSize size, std::vector<Rendering> renderings)
         : m_size(size), m_renderings(std::move(renderings))
     {
@@ -62,12 +58,7 @@ public:
             return m_pixmap;
         // The rendering dense enough for the screen and for the size asked.
         const qreal wanted = std::max(scale, qreal(target.width()) / m_size.width());
-        const Rendering *chosen = &m_renderings.front();
-        for (const Rendering &rendering : m_renderings) {
-            chosen = &rendering;
-            if (rendering.scale >= wanted - 1e-6)
-                break;
-        }
+        const Rendering *chosen = renderingFor(m_renderings, wanted);
         if (m_decodedScale != chosen->scale) {
             m_decoded = readPng(chosen->path);
             m_decodedScale = chosen->scale;
@@ -111,7 +102,7 @@ QIcon iconFromFile(const QString &path)
     const QSize size = pngSize(path);
     if (size.isEmpty())
         return QIcon();
-    std::vector<RenderingsEngine::Rendering> renderings{{1, path}};
+    std::vector<Rendering> renderings{{1, path}};
     for (int scale : {2, 3}) {
         const QString dense = denserRenderingPath(path, scale);
         // Only a rendering of exactly the icon's proportions is the icon.

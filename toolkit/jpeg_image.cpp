@@ -205,16 +205,11 @@ bool TJPEGImage::Begin(qreal ratio)
 {
     Forget();
     m_ratio = ratio;
-    // The smallest rendering at least as dense as the screen, else the
-    // densest there is.
-    int scale = 1;
-    QString path;
-    for (auto rendering = m_renderings.begin(); scale < ratio - Slack && rendering != m_renderings.end();
-         ++rendering) {
-        scale = rendering->scale;
-        path = rendering->path;
-    }
-    if (scale > 1) {
+    // The file's own pixels up to the screen's; above them a denser rendering.
+    const Rendering *dense = ratio > 1 + Slack ? renderingFor(m_renderings, ratio) : nullptr;
+    const int scale = dense ? dense->scale : 1;
+    if (dense) {
+        const QString path = dense->path;
         const std::optional<QByteArray> data = fileData(path);
         QSize size;
         // A rendering of another size would show the picture larger or cut

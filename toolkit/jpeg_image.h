@@ -15,6 +15,7 @@
 // read and decoded, and a reduced one is never held whole: only the
 // screen's pixels are kept.
 
+#include "toolkit/area_average.h"
 #include "toolkit/graphic.h"
 
 #include <QByteArray>
@@ -45,10 +46,6 @@ public:
 
 private:
     struct Decoder;
-    struct Rendering {
-        int scale;
-        QString path;
-    };
     void Forget();
     // Begins decoding for a new density; false if the rendering it picked
     // cannot be, which then is dropped.
