@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QPalette>
 
@@ -61,11 +62,18 @@ QFont resolveFont(const TFont &font)
         qfont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
                            QStringLiteral("DejaVu Sans")});
         qfont.setStyleHint(QFont::SansSerif);
-        if (pixels > 16)
-            qfont.setStretch(89);
     }
     qfont.setPixelSize(pixels);
     qfont.setBold(font.Bold);
+    if (pixels > 16 && !isInstalled(font.Name)) {
+        // A condensed request matches no face exactly, and Qt then takes the
+        // first foundry of the family whatever its style: Nimbus Sans' italics
+        // come from a foundry of their own, listed before the upright faces'.
+        // The face is therefore chosen at its own width, foundry and all, and
+        // only then condensed.
+        qfont.setFamilies({QFontInfo(qfont).family()});
+        qfont.setStretch(89);
+    }
     return qfont;
 }
 

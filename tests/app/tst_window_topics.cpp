@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,16 +111,34 @@ private slots:
     }
 
     // ZELVAR_TEST_FACE, where the test's font configuration offers one face
-    // the layout is measured in: the window's texts are set in that face.
+    // the layout is measured in: the window's texts are set in that face,
+    // upright and of normal weight, as the stored fonts have no style. A
+    // family may come from two foundries, one of them with the italics only
+    // (Nimbus Sans), and the title's condensed size must not pick those.
+    void textsAreSetInTheOfferedFace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << "Label1";
+        QTest::newRow("order label") << "Label22";
+        QTest::newRow("topic button") << "Button2";
+        QTest::newRow("note") << "Memo1";
+    }
     void textsAreSetInTheOfferedFace()
     {
+        QFETCH(QString, name);
         const QString face = qEnvironmentVariable("ZELVAR_TEST_FACE");
         if (face.isEmpty())
             QSKIP("the desktop's own fonts: any face of the family list may serve");
+        auto *control = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(name));
+        QVERIFY(control);
+        const QFontInfo info(control->Handle()->font());
         // Qt names the foundry after the family where two offer it.
         static const QRegularExpression foundry(QStringLiteral(" \\[[^]]*\\]$"));
-        for (const QWidget *widget : {m_form->Label1->Handle(), m_form->Label22->Handle(), m_form->Button2->Handle()})
-            QCOMPARE(QFontInfo(widget->font()).family().remove(foundry), face);
+        QCOMPARE(QString(info.family()).remove(foundry), face);
+        // The face's own record, not what was asked for: QFontInfo's style
+        // repeats the request.
+        QVERIFY2(!QFontDatabase::italic(info.family(), info.styleName()), qPrintable(info.styleName()));
+        QCOMPARE(QFontDatabase::weight(info.family(), info.styleName()), int(QFont::Normal));
     }
 
     // Where each control a person sees stands, in the client area, whichever
