@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ratio_reporter.h"
 
+#include "bench/run_measured.h"
+
 #include <cstdio>
 
 #include <unistd.h>
@@ -26,7 +28,7 @@ RatioReporter::RatioReporter()
 void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs) {
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+        if (run.run_type == Run::RT_Iteration && runMeasured(run))
             m_secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
     }
     ConsoleReporter::ReportRuns(runs);

@@ -11,6 +11,7 @@
 #include "window_fixture.h"
 
 #include "app/field_number.h"
+#include "bench/run_measured.h"
 
 #include <benchmark/benchmark.h>
 
@@ -246,7 +247,7 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && runMeasured(run))
                 m_seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }

@@ -6,8 +6,7 @@
  *
  *   weston --modules=/path/to/weston_close_all.so ...
  */
-#include <libweston-desktop/libweston-desktop.h>
-#include <libweston/libweston.h>
+#include "weston_desktop.h"
 
 #include <signal.h>
 
