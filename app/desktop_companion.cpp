@@ -3,7 +3,6 @@
 #include "app/desktop_companion.h"
 
 #include "app/form1.h"
-#include "app/form1_language.h"
 
 #include "formula/formula_text.h"
 #include "toolkit/clipboard.h"
@@ -17,8 +16,6 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
     : toolkit::TComponent(form), m_form(form), m_formulaMenu(new toolkit::TPopupMenu(this))
 {
     SetName(companionName);
-    NameControls();
-
     toolkit::TMenuItem *copyText = m_formulaMenu->Add(QString());
     copyText->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaText); };
     // Nothing to copy before the first formula.
@@ -26,7 +23,11 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
     copyText->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaLatex); };
     m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_reducedFormulaText); };
-    m_formulaMenu->OnPopup = [this](toolkit::TObject *) { FormulaMenuPopup(); };
+    // A window opens in Russian, whatever its stored captions say.
+    NameControls(WindowLanguage::Russian);
+    LabelFields();
+    m_form->Image1->SetAccessibleDescriptionFrom(QStringLiteral(":/definition.txt"));
+    m_form->Image2->SetAccessibleDescriptionFrom(QStringLiteral(":/finite_sums.txt"));
 }
 
 DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
@@ -34,17 +35,29 @@ DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
     return dynamic_cast<DesktopCompanion *>(form->FindComponent(companionName));
 }
 
-void DesktopCompanion::NameControls()
+void DesktopCompanion::NameControls(WindowLanguage language)
 {
+    const WindowTexts &texts = textsIn(language);
     for (int field = 1; field <= formula::MaxSize; ++field)
         m_form->PartialSumField(field)->SetAccessibleName(QStringLiteral("S(%1)").arg(field));
     m_form->Edit21->SetAccessibleName(m_form->Label22->Caption());
-    m_form->Memo1->SetAccessibleName(QStringLiteral("Подсказка"));
-    m_form->ScrollBar2->SetAccessibleName(QStringLiteral("Сдвиг числителя"));
-    m_form->Image1->SetAccessibleName(QStringLiteral("Определение"));
-    m_form->Image2->SetAccessibleName(QStringLiteral("Некоторые конечные суммы"));
-    m_form->Image3->SetAccessibleName(QStringLiteral("Формула частичной суммы"));
+    m_form->Memo1->SetAccessibleName(QString::fromUtf16(texts.note));
+    m_form->ScrollBar2->SetAccessibleName(QString::fromUtf16(texts.numeratorShift));
+    m_form->Image1->SetAccessibleName(QString::fromUtf16(texts.definitionPage));
+    m_form->Image2->SetAccessibleName(QString::fromUtf16(texts.finiteSumsPage));
+    m_form->Image3->SetAccessibleName(QString::fromUtf16(texts.formulaArea));
     m_form->Image4->SetAccessibleName(QStringLiteral("www.zelvar.example"));
+    const auto &items = m_formulaMenu->Items();
+    items[0]->SetCaption(QString::fromUtf16(texts.copyFormula));
+    items[1]->SetCaption(QString::fromUtf16(texts.copyLatex));
+    items[2]->SetCaption(QString::fromUtf16(texts.copyReduced));
+}
+
+void DesktopCompanion::LabelFields()
+{
+    for (int field = 1; field <= formula::MaxSize; ++field)
+        m_form->PartialSumLabel(field)->SetLabelFor(m_form->PartialSumField(field));
+    m_form->Label22->SetLabelFor(m_form->Edit21);
 }
 
 void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
@@ -70,12 +83,3 @@ void DesktopCompanion::CopyShown(const QString &text) const
         toolkit::Clipboard()->SetAsText(text);
 }
 
-void DesktopCompanion::FormulaMenuPopup()
-{
-    const bool english = languageOf(*m_form) == WindowLanguage::English;
-    const auto &items = m_formulaMenu->Items();
-    items[0]->SetCaption(english ? QStringLiteral("Copy formula") : QStringLiteral("Копировать формулу"));
-    items[1]->SetCaption(english ? QStringLiteral("Copy as LaTeX") : QStringLiteral("Копировать как LaTeX"));
-    items[2]->SetCaption(english ? QStringLiteral("Copy reduced formula")
-                                 : QStringLiteral("Копировать сокращённую формулу"));
-}

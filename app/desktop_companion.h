@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // DesktopCompanion: what the Linux desktop adds to the handbook window beside
-// its stored components. It names the controls for assistive technologies,
-// keeps the formula on display as text (read out from the formula area), and gives the
+// its stored components. It names the controls for assistive technologies in
+// the window's language, ties each field to the label in front of it, gives
+// the two text pages their text, keeps the formula on display as text (read
+// out from the formula area), and gives the
 // formula area a context menu that copies it, as drawn, as LaTeX or in lowest
 // terms; the first entry also has a key, for keyboard users, since the area
 // takes no focus. The window owns it and creates it after its stored
 // components; the window's handlers tell it of each drawn formula.
+
+#include "app/form1_language.h"
 
 #include "formula/solver.h"
 #include "toolkit/component.h"
@@ -33,9 +37,13 @@ public:
     // The formula on display as plain text, empty before the first solve.
     const QString &FormulaText() const { return m_formulaText; }
 
+    // Names the controls that show no caption of their own, and the copy
+    // menu's entries, in a language; the language handlers call it.
+    void NameControls(WindowLanguage language);
+
 private:
-    void NameControls();
-    void FormulaMenuPopup();
+    // Ties each partial-sum field and the order field to its label.
+    void LabelFields();
     // Puts a text on the clipboard while a formula is on display.
     void CopyShown(const QString &text) const;
 

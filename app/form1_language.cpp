@@ -1,13 +1,72 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: "En" and "Ru" set the title, the four buttons and the
-// window's caption; every other text of the window stays as stored.
+// window's caption; every other text of the window stays as stored. The
+// names the desktop companion adds follow as well.
 
 #include "app/form1_language.h"
 
+#include "app/desktop_companion.h"
 #include "app/form1.h"
 
 #include "toolkit/toolkit_language.h"
+
+namespace {
+
+constexpr WindowTexts english{
+    .title = u"                                     Arithmetical progression ",
+    .definition = u"Definition",
+    .finiteSums = u"Example",
+    .solver = u"For specialist",
+    .start = u"start",
+    .caption = u"zelvar (guide to mathematics)",
+    .note = u"Note",
+    .numeratorShift = u"Numerator shift",
+    .definitionPage = u"Definition",
+    .finiteSumsPage = u"Some finite sums",
+    .formulaArea = u"Partial-sum formula",
+    .copyFormula = u"Copy formula",
+    .copyLatex = u"Copy as LaTeX",
+    .copyReduced = u"Copy reduced formula",
+};
+
+constexpr WindowTexts russian{
+    .title = u"                                     Арифметическая прогрессия ",
+    .definition = u"Определение",
+    .finiteSums = u"Некоторые конечные суммы",
+    .solver = u"Для продвинутых",
+    .start = u"пуск",
+    .caption = StoredCaption,
+    .note = u"Подсказка",
+    .numeratorShift = u"Сдвиг числителя",
+    .definitionPage = u"Определение",
+    .finiteSumsPage = u"Некоторые конечные суммы",
+    .formulaArea = u"Формула частичной суммы",
+    .copyFormula = u"Копировать формулу",
+    .copyLatex = u"Копировать как LaTeX",
+    .copyReduced = u"Копировать сокращённую формулу",
+};
+
+// The six captions in the order the handlers set them, then what follows them.
+void showTexts(TForm1 &form, WindowLanguage language)
+{
+    const WindowTexts &texts = textsIn(language);
+    form.Label1->SetCaption(QString::fromUtf16(texts.title));
+    form.Button1->SetCaption(QString::fromUtf16(texts.definition));
+    form.Button2->SetCaption(QString::fromUtf16(texts.finiteSums));
+    form.Button3->SetCaption(QString::fromUtf16(texts.solver));
+    form.Button4->SetCaption(QString::fromUtf16(texts.start));
+    form.SetCaption(QString::fromUtf16(texts.caption));
+    showQtTextsIn(language);
+    DesktopCompanion::Of(&form)->NameControls(language);
+}
+
+} // namespace
+
+const WindowTexts &textsIn(WindowLanguage language)
+{
+    return language == WindowLanguage::English ? english : russian;
+}
 
 WindowLanguage languageOf(const TForm1 &form)
 {
@@ -26,22 +85,10 @@ void followWindowLanguage(const TForm1 &form)
 
 void TForm1::RadioButton1Click(TObject *)
 {
-    Label1->SetCaption(QStringLiteral("                                     Arithmetical progression "));
-    Button1->SetCaption(QStringLiteral("Definition"));
-    Button2->SetCaption(QStringLiteral("Example"));
-    Button3->SetCaption(QStringLiteral("For specialist"));
-    Button4->SetCaption(QStringLiteral("start"));
-    SetCaption(QStringLiteral("zelvar (guide to mathematics)"));
-    showQtTextsIn(WindowLanguage::English);
+    showTexts(*this, WindowLanguage::English);
 }
 
 void TForm1::RadioButton2Click(TObject *)
 {
-    Label1->SetCaption(QStringLiteral("                                     Арифметическая прогрессия "));
-    Button1->SetCaption(QStringLiteral("Определение"));
-    Button2->SetCaption(QStringLiteral("Некоторые конечные суммы"));
-    Button3->SetCaption(QStringLiteral("Для продвинутых"));
-    Button4->SetCaption(QStringLiteral("пуск"));
-    SetCaption(QString::fromUtf16(StoredCaption));
-    showQtTextsIn(WindowLanguage::Russian);
+    showTexts(*this, WindowLanguage::Russian);
 }

@@ -2,13 +2,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's language. It has no state of its own: it is whichever of "En"
-// and "Ru" is selected. The six captions it switches are set by the language
-// handlers (form1_language.cpp); Qt's own texts (the standard menus of the
-// edit fields and the scroll bar) follow it, and they are process-wide.
+// and "Ru" is selected. Every text that follows it is in one table: the six
+// captions the language handlers set (form1_language.cpp) and the names and
+// menu entries the desktop companion adds. Qt's own texts (the standard
+// menus of the edit fields and the scroll bar) follow it too, and they are
+// process-wide.
 
 class TForm1;
 
 enum class WindowLanguage { English, Russian };
+
+// The texts of one language. The six captions are those the language
+// handlers set; at start the window shows its stored captions instead, which
+// differ from the Russian ones in three places.
+struct WindowTexts {
+    const char16_t *title;      // Label1
+    const char16_t *definition; // Button1
+    const char16_t *finiteSums; // Button2
+    const char16_t *solver;     // Button3
+    const char16_t *start;      // Button4
+    const char16_t *caption;    // the window's
+
+    // What the desktop adds: names of the controls that show no caption of
+    // their own, and the entries of the formula's copy menu.
+    const char16_t *note;           // Memo1
+    const char16_t *numeratorShift; // ScrollBar2
+    const char16_t *definitionPage; // Image1
+    const char16_t *finiteSumsPage; // Image2
+    const char16_t *formulaArea;    // Image3
+    const char16_t *copyFormula;
+    const char16_t *copyLatex;
+    const char16_t *copyReduced;
+};
+
+const WindowTexts &textsIn(WindowLanguage language);
 
 WindowLanguage languageOf(const TForm1 &form);
 

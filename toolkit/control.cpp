@@ -4,6 +4,7 @@
 
 #include "toolkit/win_control.h"
 
+#include <QFile>
 #include <QPalette>
 #include <QWidget>
 
@@ -137,6 +138,14 @@ void TControl::SetAccessibleName(const QString &name)
 void TControl::SetAccessibleDescription(const QString &description)
 {
     m_widget->setAccessibleDescription(description);
+}
+
+void TControl::SetAccessibleDescriptionFrom(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("%s: %s", qPrintable(fileName), qPrintable(file.errorString()));
+    SetAccessibleDescription(QString::fromUtf8(file.readAll()).trimmed());
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y)

@@ -70,6 +70,10 @@ public:
     // What assistive technologies read for the control.
     void SetAccessibleName(const QString &name);
     void SetAccessibleDescription(const QString &description);
+    // The description read from a text file (UTF-8) the program carries: a
+    // picture of text gives its text this way. A file that is not there is a
+    // mistake of the build and ends the program.
+    void SetAccessibleDescriptionFrom(const QString &fileName);
 
     // The toolkit widget that shows the control.
     QWidget *Handle() const { return m_widget; }

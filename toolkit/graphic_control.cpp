@@ -3,13 +3,16 @@
 #include "toolkit/graphic_control.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPainter>
-#include <QWidget>
 
 namespace toolkit {
 namespace {
 
-class GraphicWidget : public QWidget {
+// A QLabel, though it paints itself and shows no text of Qt's: Qt finds the
+// label of a field among the field's sibling QLabels by their buddy, and
+// reports it to assistive technologies as the field's label (labelled-by).
+class GraphicWidget : public QLabel {
 public:
     GraphicWidget(TGraphicControl *control, QAccessible::Role role) : m_control(control), m_role(role)
     {
@@ -34,11 +37,29 @@ private:
 
 // Without it Qt would present every label and picture as a bare widget, a
 // "filler" to a screen reader. Name, description and whether it is showing
-// come from the widget as for any other.
+// come from the widget as for any other; a label also names the control it
+// is the label of (label-for).
+class GraphicAccessible : public QAccessibleWidget {
+public:
+    GraphicAccessible(GraphicWidget *widget) : QAccessibleWidget(widget, widget->Role()) {}
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto result = QAccessibleWidget::relations(match);
+        QWidget *labelled = static_cast<QLabel *>(widget())->buddy();
+        if ((match & QAccessible::Labelled) && labelled) {
+            if (QAccessibleInterface *face = QAccessible::queryAccessibleInterface(labelled))
+                result.append({face, QAccessible::Labelled});
+        }
+        return result;
+    }
+};
+
 QAccessibleInterface *graphicAccessible(const QString &, QObject *object)
 {
     if (auto *widget = dynamic_cast<GraphicWidget *>(object))
-        return new QAccessibleWidget(widget, widget->Role());
+        return new GraphicAccessible(widget);
     return nullptr;
 }
 

@@ -4,9 +4,11 @@
 
 #include "toolkit/text_cell.h"
 
+#include "toolkit/win_control.h"
+
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
-#include <QWidget>
 
 namespace toolkit {
 
@@ -38,6 +40,13 @@ void TLabel::AdjustSize()
         return;
     const QFontMetrics metrics(toQFont(Font()));
     SetBounds(Left(), Top(), metrics.horizontalAdvance(Caption()), textCellOf(Font()).height);
+}
+
+void TLabel::SetLabelFor(TWinControl *control)
+{
+    // The label's widget is a QLabel (graphic_control.cpp): Qt takes a
+    // field's label from the sibling QLabel whose buddy it is.
+    static_cast<QLabel *>(Handle())->setBuddy(control ? control->Handle() : nullptr);
 }
 
 void TLabel::Paint(QPainter &painter)

@@ -9,6 +9,8 @@
 
 namespace toolkit {
 
+class TWinControl;
+
 class TLabel : public TGraphicControl {
 public:
     explicit TLabel(TComponent *owner);
@@ -17,6 +19,10 @@ public:
     void SetAutoSize(bool autoSize);
 
     void Paint(QPainter &painter) override;
+
+    // The control this label is the label of, for assistive technologies:
+    // the control reads as labelled by it. Both lie on the same parent.
+    void SetLabelFor(TWinControl *control);
 
 protected:
     void CaptionChanged() override;

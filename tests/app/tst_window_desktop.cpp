@@ -62,24 +62,96 @@ private slots:
     void init() { m_form = makeWindow(); }
     void cleanup() { m_form.reset(); }
 
+    // The names of the controls that show no caption of their own, at start,
+    // after "En" and after "Ru": those the window adds follow the language.
+    void controlsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QStringList>("radios"); // clicked in turn: "En", "Ru"
+        QTest::addColumn<QStringList>("names");  // Memo1, ScrollBar2, Image1 ... Image4, Button1
+        const QStringList russian{"Подсказка",         "Сдвиг числителя",         "Определение",
+                                  "Некоторые конечные суммы", "Формула частичной суммы", "www.zelvar.example"};
+        const QStringList english{"Note", "Numerator shift", "Definition", "Some finite sums", "Partial-sum formula",
+                                  "www.zelvar.example"};
+        QTest::newRow("at start") << QStringList{} << (russian + QStringList{"Опрделение"});
+        QTest::newRow("En") << QStringList{"En"} << (english + QStringList{"Definition"});
+        QTest::newRow("En, Ru") << QStringList{"En", "Ru"} << (russian + QStringList{"Определение"});
+    }
     void controlsSayWhatTheyAre()
     {
+        QFETCH(QStringList, radios);
+        QFETCH(QStringList, names);
         TForm1 *f = m_form.get();
+        for (const QString &radio : radios)
+            QTest::mouseClick((radio == "En" ? f->RadioButton1 : f->RadioButton2)->Handle(), Qt::LeftButton, {},
+                              QPoint(7, 8));
+        const QStringList shown{accessible(f->Memo1, QAccessible::Name),  accessible(f->ScrollBar2, QAccessible::Name),
+                                accessible(f->Image1, QAccessible::Name), accessible(f->Image2, QAccessible::Name),
+                                accessible(f->Image3, QAccessible::Name), accessible(f->Image4, QAccessible::Name),
+                                accessible(f->Button1, QAccessible::Name)};
+        QCOMPARE(shown, names);
+        // Stored texts read as they stand, in every language.
         for (int field = 1; field <= 10; ++field)
             QCOMPARE(accessible(f->PartialSumField(field), QAccessible::Name), QStringLiteral("S(%1)").arg(field));
         QCOMPARE(accessible(f->Edit21, QAccessible::Name), QStringLiteral("порядок последовательности"));
-        QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Опрделение"));
-        QCOMPARE(accessible(f->Button3, QAccessible::Name), QStringLiteral("Для продвинутых"));
         QCOMPARE(accessible(f->Label23, QAccessible::Name), QStringLiteral("введите первые члены ряда (конечные суммы):"));
-        QCOMPARE(accessible(f->Image3, QAccessible::Name), QStringLiteral("Формула частичной суммы"));
-        QCOMPARE(accessible(f->Memo1, QAccessible::Name), QStringLiteral("Подсказка"));
-        QCOMPARE(accessible(f->ScrollBar2, QAccessible::Name), QStringLiteral("Сдвиг числителя"));
-        QCOMPARE(accessible(f->Image1, QAccessible::Name), QStringLiteral("Определение"));
-        QCOMPARE(accessible(f->Image2, QAccessible::Name), QStringLiteral("Некоторые конечные суммы"));
-        QCOMPARE(accessible(f->Image4, QAccessible::Name), QStringLiteral("www.zelvar.example"));
+    }
 
-        QTest::mouseClick(f->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
-        QCOMPARE(accessible(f->Button1, QAccessible::Name), QStringLiteral("Definition"));
+    // Each field is labelled by the label in front of it, and that label is
+    // the label for it, as a screen reader follows the relation both ways.
+    void fieldsAreLabelledByTheirLabels()
+    {
+        TForm1 *f = m_form.get();
+        std::vector<std::pair<toolkit::TControl *, toolkit::TControl *>> pairs{{f->Edit21, f->Label22}};
+        for (int field = 1; field <= 10; ++field)
+            pairs.emplace_back(f->PartialSumField(field), f->PartialSumLabel(field));
+        for (const auto &[field, label] : pairs) {
+            QAccessibleInterface *fieldFace = QAccessible::queryAccessibleInterface(field->Handle());
+            QAccessibleInterface *labelFace = QAccessible::queryAccessibleInterface(label->Handle());
+            QVERIFY(fieldFace && labelFace);
+            const auto labelledBy = fieldFace->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy.first().first->object(), label->Handle());
+            const auto labelFor = labelFace->relations(QAccessible::Labelled);
+            QCOMPARE(labelFor.size(), 1);
+            QCOMPARE(labelFor.first().first->object(), field->Handle());
+        }
+        // Nothing else is labelled: the title, the instruction, the buttons.
+        for (toolkit::TControl *other : std::initializer_list<toolkit::TControl *>{f->Label1, f->Label23, f->Button4})
+            QVERIFY(QAccessible::queryAccessibleInterface(other->Handle())->relations(QAccessible::Label |
+                                                                                        QAccessible::Labelled)
+                        .isEmpty());
+    }
+
+    // The two text pages read as text: the whole page, formulas spoken.
+    void textPagesReadAsText_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("within");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("definition")
+            << 1 << "Арифметическая прогрессия."
+            << QStringList{"aᵢ − aᵢ₋₁ = d, i = 2, 3, …, n;",
+                           "sₙ = a₁ + a₂ + … + aₙ = сумма по i от 1 до n aᵢ = n (a₁ + aₙ) делить на 2",
+                           "Пример. Квадраты 1, 2², …, n² образуют арифметическую прогрессию второго порядка"}
+            << "aₙ₊₁ = сумма по i от 1 до n i² = (2n³ + 3n² + n) делить на 6 = (2n + 1)(n + 1) n делить на 6.";
+        QTest::newRow("finite sums")
+            << 2 << "Некоторые конечные суммы."
+            << QStringList{"1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;", "3) 1 + 3 + 5 + … + (2n − 1) = n²;"}
+            << "9) 1⁴ + 2⁴ + 3⁴ + … + n⁴ = n(n + 1)(2n + 1)(3n² + 3n − 1) делить на 30.";
+    }
+    void textPagesReadAsText()
+    {
+        QFETCH(int, picture);
+        QFETCH(QString, first);
+        QFETCH(QStringList, within);
+        QFETCH(QString, last);
+        const QStringList lines =
+            accessible(picture == 1 ? m_form->Image1 : m_form->Image2, QAccessible::Description).split('\n');
+        QCOMPARE(lines.first(), first);
+        QCOMPARE(lines.last(), last);
+        for (const QString &text : within)
+            QVERIFY2(lines.join('\n').contains(text), qPrintable(text));
     }
 
     void formulaAreaReadsOutEachSolve()

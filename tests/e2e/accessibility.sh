@@ -133,7 +133,8 @@ IN_ENGLISH=(
     "label|Arithmetical progression|showing"
     "push button|For specialist|showing"
     "push button|start|showing"
-    "image|Формула частичной суммы|showing|(4 - 7n + 5n^2) / 2"
+    "image|Partial-sum formula|showing|(4 - 7n + 5n^2) / 2"
+    "scroll bar|Numerator shift|showing"
 )
 
 start_server

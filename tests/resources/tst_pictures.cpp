@@ -157,8 +157,9 @@ private slots:
 void tst_Pictures::resourceHoldsOnlyTheProgramsFiles()
 {
     const QStringList files = QDir(QStringLiteral(":/")).entryList(QDir::Files, QDir::Name);
-    const QStringList expected{"definition.jpg",     "definition@2x.jpg",  "definition@3x.jpg",
-                               "finite_sums.jpg",    "finite_sums@2x.jpg", "finite_sums@3x.jpg",
+    const QStringList expected{"definition.jpg",     "definition.txt",     "definition@2x.jpg",
+                               "definition@3x.jpg",  "finite_sums.jpg",    "finite_sums.txt",
+                               "finite_sums@2x.jpg", "finite_sums@3x.jpg",
                                "thumbnail.jpg",      "thumbnail@2x.jpg",   "thumbnail@3x.jpg",
                                "window_icon.png",    "window_icon@2x.png", "window_icon@3x.png",
                                "zelvar.manifest",    "zelvar.png"};
