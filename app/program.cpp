@@ -6,16 +6,16 @@
 #include "app/form1_language.h"
 
 #include "toolkit/application.h"
+#include "toolkit/display_check.h"
 
 #include <cstdio>
 
 int runProgram(int argc, char **argv, void (*beforeWindow)())
 {
-    QString reason;
-    if (!toolkit::TApplication::CanOpenDisplay(&reason)) {
-        std::fprintf(stderr, "zelvar: %s; run it on a desktop, or without one as: xvfb-run %s\n",
-                     reason.toLocal8Bit().constData(), argc > 0 ? argv[0] : "zelvar");
-        return 2;
+    const toolkit::DisplayChoice display = toolkit::CheckDisplay();
+    if (display.step == toolkit::DisplayChoice::Step::Fail) {
+        std::fputs(display.failureLine("zelvar", argc > 0 ? argv[0] : "zelvar").c_str(), stderr);
+        return display.exitStatus;
     }
     toolkit::TApplication application(argc, argv);
     application.Initialize();

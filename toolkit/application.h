@@ -16,14 +16,10 @@ class TForm;
 
 class TApplication : public TComponent {
 public:
-    // Tells whether a display can be opened, and if not, why. Where Qt would
-    // try Wayland first and it cannot serve (no compositor, or no Wayland
-    // plugin) but an X display is set, it settles on X11.
-    static bool CanOpenDisplay(QString *reason);
-
     // The program takes no command line: of argv only the program's own name
     // is kept, so none of Qt's options (-reverse, -qwindowtitle, -platform …)
-    // reach the window. The platform is chosen through the environment.
+    // reach the window. The platform is chosen through the environment:
+    // make the application once CheckDisplay (display_check.h) has found one.
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -44,7 +40,7 @@ public:
     // Shows the main form and runs the event loop until it is closed. On
     // Wayland it then destroys the components and disconnects from the
     // compositor itself, so that a deadlock of Qt's there cannot outlive the
-    // window (see application.cpp).
+    // window (see wayland_exit_guard.h).
     int Run();
 
 private:
