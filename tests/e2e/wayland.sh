@@ -8,8 +8,8 @@
 #
 #   wayland.sh PROGRAM CLOSE-MODULE SHOTS-DIR DESKTOP-ID
 #
-# CLOSE-MODULE is the Weston module that asks every window to close on
-# SIGUSR2. Screenshots, traces and logs stay in SHOTS-DIR.
+# CLOSE-MODULE is the Weston module that asks every window to close
+# (weston_close_all.c). Screenshots, traces and logs stay in SHOTS-DIR.
 set -uo pipefail
 
 PROGRAM=$1
@@ -36,32 +36,8 @@ start_program_traced() {
     PROGRAM_PID=$!
 }
 
-# What the program asked of its toplevel window, from the trace: "mapped" once
-# the toplevel's surface has a buffer attached and committed after the
-# compositor's first configure was acknowledged, and the compositor has put it
-# on its output and drawn a frame with it; then its app id, its title, and
-# whether it was asked to close.
-toplevel() {
-    awk '
-        function id(s, kind) { match(s, kind "@[0-9]+"); return substr(s, RSTART, RLENGTH) }
-        / -> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ { sub(/.*new id /, ""); surface[id($0, "xdg_surface")] = id($0, "wl_surface") }
-        / -> xdg_surface@[0-9]+\.get_toplevel\(/ && !top {
-            xdg = id($0, "xdg_surface"); top = id($0, "xdg_toplevel"); wl = surface[xdg]
-        }
-        top && index($0, " -> " top ".set_app_id(\"") { app = $0; sub(/^[^"]*"/, "", app); sub(/"\)$/, "", app) }
-        top && index($0, " -> " top ".set_title(\"") { title = $0; sub(/^[^"]*"/, "", title); sub(/"\)$/, "", title) }
-        top && index($0, " -> " xdg ".ack_configure(") { acked = 1 }
-        acked && index($0, " -> " wl ".attach(wl_buffer@") { attached = 1 }
-        attached && index($0, " -> " wl ".commit()") { committed = 1 }
-        index($0, " -> " wl ".frame(new id wl_callback@") { frame[id($0, "wl_callback")] = 1 }
-        committed && !index($0, " -> ") && index($0, wl ".enter(wl_output@") { entered = 1 }
-        committed && !index($0, " -> ") && index($0, ".done(") && (id($0, "wl_callback") in frame) { shown = 1 }
-        top && index($0, top ".close()") && !index($0, " -> ") { closed = 1 }
-        END { printf "%s\n%s\n%s\n%s\n", entered && shown ? "mapped" : "unmapped", app, title, closed ? "closed" : "open" }
-    ' "$TRACE"
-}
-mapped() { [[ $(toplevel | head -n 1) == mapped ]]; }
-
+# Mapped, as the trace tells (toplevel, weston.sh).
+mapped() { [[ $(toplevel "$TRACE" | head -n 1) == mapped ]]; }
 
 # Painted: the window's grey (the commonest neutral light grey on screen)
 # covers a quarter of the window, and the definition picture's white half
@@ -83,21 +59,21 @@ painted() {
 # Closes every window as its close button would and expects the program to
 # end by itself with status 0.
 close_and_expect_exit() {
-    kill -USR2 "$SERVER_PID"
+    close_all_windows
     if poll 5 program_ended; then
         check "$1: the program ends with status 0 after its window is closed" \
             "exit status $PROGRAM_STATUS" test "$PROGRAM_STATUS" -eq 0
     else
         fail "$1: the program still runs 5 s after its window was asked to close"
     fi
-    check "$1: the close came from the compositor" "trace: $TRACE" test "$(toplevel | sed -n 4p)" = closed
+    check "$1: the close came from the compositor" "trace: $TRACE" test "$(toplevel "$TRACE" | sed -n 4p)" = closed
 }
 
 start_weston
 
 start_program_traced native QT_QPA_PLATFORM=wayland
 poll 20 mapped || abort "the window was never mapped (trace: $TRACE)"
-mapfile -t TOP < <(toplevel)
+mapfile -t TOP < <(toplevel "$TRACE")
 check "the application id is the desktop entry's id" "got \"${TOP[1]}\"" test "${TOP[1]}" = "$DESKTOP_ID"
 check "the title is the stored caption, nothing appended" "got \"${TOP[2]}\"" test "${TOP[2]}" = "$TITLE_RU"
 poll 10 painted || fail "the window was never painted ($COLOURS, last: $SHOT)"

@@ -8,8 +8,8 @@
 #
 #   wayland_scales.sh PROGRAM CLOSE-MODULE SHOTS-DIR SCALE
 #
-# CLOSE-MODULE is the Weston module that asks every window to close on
-# SIGUSR2. Screenshots and logs stay in SHOTS-DIR.
+# CLOSE-MODULE is the Weston module that asks every window to close
+# (weston_close_all.c). Screenshots and logs stay in SHOTS-DIR.
 set -uo pipefail
 
 PROGRAM=$1
@@ -56,7 +56,7 @@ log "     [$SCENARIO] client area at $WIN_X,$WIN_Y of the output's device pixels
 check_picture "$SHOT" definition 208 72 432 340
 check_picture "$SHOT" thumbnail 32 192 104 120
 
-kill -USR2 "$SERVER_PID"
+close_all_windows
 if poll 5 program_ended; then
     check "the program ends with status 0 after its window is closed" "exit status $PROGRAM_STATUS" \
         test "$PROGRAM_STATUS" -eq 0

@@ -5,11 +5,16 @@
 #
 #   start_weston [SCALE]   starts it (output scale SCALE, default 1) and
 #                          points WAYLAND_DISPLAY at it
+#   close_all_windows      asks every window to close, as its close button
+#                          would (through CLOSE_MODULE)
+#   toplevel TRACE         what a client asked of its window, read from its
+#                          protocol trace (wayland_trace.awk)
 #   weston_screenshot      the screen as Weston composed it, in device
 #                          pixels, into SHOT
 #   stop_weston            ends it and the helper clients it started
 
 SERVER_PID=""
+WESTON_DIR=$(dirname "${BASH_SOURCE[0]}")
 
 # Weston starts helper clients of its own (the panel, the on-screen
 # keyboard); they end with it, and are ended here if they do not.
@@ -53,3 +58,8 @@ weston_screenshot() {
     taken=$(ls "$TMP_DIR"/shots/wayland-screenshot-*.png 2>/dev/null | head -n 1)
     [[ -n $taken ]] && mv "$taken" "$SHOT"
 }
+
+# The signal CLOSE_MODULE (weston_close_all.c) closes the windows on.
+close_all_windows() { kill -s RTMIN+3 "$SERVER_PID"; }
+
+toplevel() { awk -f "$WESTON_DIR/wayland_trace.awk" "$1"; }

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-/* A Weston module for the real-window tests: on SIGUSR2 it asks every
- * window on the desktop to close, as the close button of its title bar
- * would. Weston on its own offers no way to do that from outside.
+/* A Weston module for the real-window tests: on the signal SIGRTMIN + 3
+ * (the shell's RTMIN+3) it asks every window on the desktop to close, as the
+ * close button of its title bar would. Weston on its own offers no way to do
+ * that from outside. No release of Weston acts on that signal itself; it
+ * handles SIGUSR1 (Xwayland's word that it is ready), and Weston 14 quits
+ * on SIGUSR2.
  *
  *   weston --modules=/path/to/weston_close_all.so ...
  */
@@ -34,5 +37,5 @@ WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, c
     (void)argc;
     (void)argv;
     struct wl_event_loop *loop = wl_display_get_event_loop(compositor->wl_display);
-    return wl_event_loop_add_signal(loop, SIGUSR2, close_all, compositor) ? 0 : -1;
+    return wl_event_loop_add_signal(loop, SIGRTMIN + 3, close_all, compositor) ? 0 : -1;
 }
