@@ -16,13 +16,18 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
     : toolkit::TComponent(form), m_form(form), m_formulaMenu(new toolkit::TPopupMenu(this))
 {
     SetName(companionName);
-    toolkit::TMenuItem *copyText = m_formulaMenu->Add(QString());
-    copyText->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaText); };
-    // Nothing to copy before the first formula.
-    copyText->SetEnabled(false);
-    copyText->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_formulaLatex); };
-    m_formulaMenu->Add(QString())->OnClick = [this](toolkit::TObject *) { CopyShown(m_reducedFormulaText); };
+    const struct {
+        const QString *text;
+        Qt::Key key;
+    } copies[] = {{&m_formulaText, Qt::Key_C}, {&m_formulaLatex, Qt::Key_L}, {&m_reducedFormulaText, Qt::Key_R}};
+    for (const auto &copy : copies) {
+        toolkit::TMenuItem *item = m_formulaMenu->Add(QString());
+        item->OnClick = [this, text = copy.text](toolkit::TObject *) { CopyShown(*text); };
+        // Nothing to copy before the first formula.
+        item->SetEnabled(false);
+        item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | copy.key));
+    }
+    BindKeyboardMenu();
     // A window opens in Russian, whatever its stored captions say.
     NameControls(WindowLanguage::Russian);
     LabelFields();
@@ -72,7 +77,30 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
-    m_formulaMenu->Items()[0]->SetEnabled(true);
+    for (toolkit::TMenuItem *item : m_formulaMenu->Items())
+        item->SetEnabled(true);
+}
+
+void DesktopCompanion::BindKeyboardMenu()
+{
+    // The formula area takes no focus, so the keyboard's menu key on the
+    // controls that have no menu of their own (and on the scroll bar, which
+    // pans the formula) opens the formula's; an edit field keeps its own.
+    for (toolkit::TControl *control : m_form->Controls()) {
+        auto *win = dynamic_cast<toolkit::TWinControl *>(control);
+        if (!dynamic_cast<toolkit::TButton *>(control) && !dynamic_cast<toolkit::TRadioButton *>(control) &&
+            !dynamic_cast<toolkit::TScrollBar *>(control))
+            continue;
+        win->OnContextPopup = [this](toolkit::TObject *, QPoint mousePos, bool &handled) {
+            if (mousePos != QPoint(-1, -1))
+                return;
+            handled = true;
+            // As the mouse's menu: only while a formula is on display.
+            toolkit::TImage *area = m_form->Image3;
+            if (area->Visible() && area->PopupMenu())
+                area->PopupMenu()->Popup(area->ClientToScreen(QPoint(area->Width() / 2, area->Height() / 2)));
+        };
+    }
 }
 
 void DesktopCompanion::CopyShown(const QString &text) const

@@ -5,11 +5,12 @@
 // its stored components. It names the controls for assistive technologies in
 // the window's language, ties each field to the label in front of it, gives
 // the two text pages their text, keeps the formula on display as text (read
-// out from the formula area), and gives the
-// formula area a context menu that copies it, as drawn, as LaTeX or in lowest
-// terms; the first entry also has a key, for keyboard users, since the area
-// takes no focus. The window owns it and creates it after its stored
-// components; the window's handlers tell it of each drawn formula.
+// out from the formula area), and gives the formula area a context menu that
+// copies it, as drawn, as LaTeX or in lowest terms. For keyboard users, since
+// the area takes no focus, each entry also has a key, and the keyboard's menu
+// key on a button, a radio button or the scroll bar opens the menu at the
+// area. The window owns it and creates it after its stored components; the
+// window's handlers tell it of each drawn formula.
 
 #include "app/form1_language.h"
 
@@ -44,6 +45,7 @@ public:
 private:
     // Ties each partial-sum field and the order field to its label.
     void LabelFields();
+    void BindKeyboardMenu();
     // Puts a text on the clipboard while a formula is on display.
     void CopyShown(const QString &text) const;
 

@@ -67,6 +67,9 @@ public:
     TPopupMenu *PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(TPopupMenu *menu) { m_popupMenu = menu; }
 
+    // A point of the control, in its own pixels, as a point of the screen.
+    QPoint ClientToScreen(QPoint point) const { return m_widget->mapToGlobal(point); }
+
     // What assistive technologies read for the control.
     void SetAccessibleName(const QString &name);
     void SetAccessibleDescription(const QString &description);

@@ -3,6 +3,7 @@
 #pragma once
 // Basic value types of the component layer: colours, fonts, event signatures.
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -53,5 +54,9 @@ using TShiftState = unsigned;
 
 using TNotifyEvent = std::function<void(TObject *sender)>;
 using TMouseMoveEvent = std::function<void(TObject *sender, TShiftState shift, int x, int y)>;
+// A context menu asked for over a control: mousePos is the pointer's place in
+// the control, or (-1, -1) when the keyboard asked (the Menu key, Shift+F10).
+// Setting handled keeps the control's own menu from opening.
+using TContextPopupEvent = std::function<void(TObject *sender, QPoint mousePos, bool &handled)>;
 
 } // namespace toolkit

@@ -4,10 +4,54 @@
 
 #include "toolkit/mouse_forwarder.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 
 namespace toolkit {
+namespace {
+
+// The desktop opens a control's context menu by the mouse or, for the
+// focused control, by the Menu key or Shift+F10. Qt turns the Menu key into a
+// menu event on some platforms only, and Shift+F10 on none: the keys are
+// taken here, and a menu event of the keyboard's that follows them finds the
+// menu open already (it goes to the open menu, not to the control).
+class ContextPopupFilter : public QObject {
+public:
+    ContextPopupFilter(TWinControl *control, QObject *parent) : QObject(parent), m_control(control) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_control->OnContextPopup)
+            return false;
+        QPoint mousePos(-1, -1);
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if (!(key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) &&
+                !(key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+                return false;
+        } else if (event->type() == QEvent::ContextMenu) {
+            const auto *menu = static_cast<QContextMenuEvent *>(event);
+            if (menu->reason() == QContextMenuEvent::Mouse)
+                mousePos = menu->pos();
+        } else {
+            return false;
+        }
+        bool handled = false;
+        m_control->OnContextPopup(m_control, mousePos, handled);
+        if (handled)
+            event->accept();
+        return handled;
+    }
+
+private:
+    TWinControl *m_control;
+};
+
+} // namespace
 
 TWinControl::TWinControl(TComponent *owner) : TControl(owner) {}
 
@@ -71,6 +115,7 @@ void TWinControl::TrackMouse(QWidget *widget)
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_NoMousePropagation);
     widget->installEventFilter(new MouseForwarder(this, widget));
+    widget->installEventFilter(new ContextPopupFilter(this, widget));
 }
 
 } // namespace toolkit

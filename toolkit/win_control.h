@@ -24,6 +24,10 @@ public:
     bool Focused() const;
     void SetFocus();
 
+    // Runs when a context menu is asked for over the control, by the mouse or
+    // from the keyboard while the control has the focus.
+    TContextPopupEvent OnContextPopup;
+
 protected:
     friend class TControl;
     void ParentChanged() override;
@@ -36,7 +40,7 @@ protected:
     // Makes the widget a tab stop, as every windowed control is.
     virtual void ApplyTabStop();
     // Windowed controls swallow every move over them, pressed or not, and hand
-    // it to OnMouseMove.
+    // it to OnMouseMove; context menus asked for over them reach OnContextPopup.
     void TrackMouse(QWidget *widget);
 
 private:

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a desktop: accessible names, the formula read out as text,
-// copying it from the formula area's context menu or with its key.
+// copying it from the formula area's context menu, with its keys, or from the
+// menu the keyboard opens; where the menu opens on the screen.
 
 #include "window_actions.h"
 
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QScreen>
 
 using namespace window_test;
 
@@ -20,6 +22,72 @@ QString accessible(toolkit::TControl *control, QAccessible::Text kind)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control->Handle());
     return face ? face->text(kind) : QStringLiteral("<none>");
+}
+
+const QStringList formulaMenuEntries{"Копировать формулу", "Копировать как LaTeX", "Копировать сокращённую формулу"};
+const QKeySequence copyKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)};
+
+// The sums of cubes: a formula whose lowest terms differ from it as drawn.
+const QString cubesOrder = "4";
+const QStringList cubesSums{"1", "9", "36", "100", "225"};
+const QString cubesCopies[] = {"(72n^2 + 144n^3 + 72n^4) / 288", "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}",
+                               "(n^2 + 2n^3 + n^4) / 4"};
+
+// How the keyboard asks for a context menu: Shift+F10, the Menu key, or the
+// menu event that a platform makes of the Menu key itself.
+enum class MenuKey { ShiftF10, MenuKey, PlatformEvent };
+
+} // namespace
+
+Q_DECLARE_METATYPE(MenuKey)
+
+namespace {
+
+void askForMenu(QWidget *focus, MenuKey how)
+{
+    switch (how) {
+    case MenuKey::ShiftF10:
+        QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    case MenuKey::MenuKey:
+        QTest::keyClick(focus, Qt::Key_Menu);
+        break;
+    case MenuKey::PlatformEvent: {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                focus->mapToGlobal(focus->rect().center()));
+        QApplication::sendEvent(focus, &event);
+        break;
+    }
+    }
+}
+
+struct OpenedMenu {
+    QStringList entries;
+    QList<QKeySequence> keys;
+    QRect geometry;
+};
+
+// A menu is on the screen, and the point it was asked for lies on it: at its
+// top-left corner where the menu fits there, else as near as the screen allows.
+// With mustFit, the point must leave room for the menu.
+bool opensAt(const OpenedMenu &menu, QPoint asked, bool mustFit, QString *why)
+{
+    const QScreen *screen = QGuiApplication::screenAt(asked);
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const bool fits = room.contains(QRect(asked, menu.geometry.size()));
+    *why = QStringLiteral("asked %1,%2; menu %3,%4 %5x%6; screen %7,%8 %9x%10")
+               .arg(asked.x()).arg(asked.y())
+               .arg(menu.geometry.x()).arg(menu.geometry.y()).arg(menu.geometry.width()).arg(menu.geometry.height())
+               .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height());
+    if (menu.geometry.isEmpty() || !room.contains(menu.geometry))
+        return false;
+    if (fits)
+        return menu.geometry.topLeft() == asked;
+    if (mustFit)
+        return false;
+    return menu.geometry.adjusted(-1, -1, 1, 1).contains(asked);
 }
 
 } // namespace
@@ -48,6 +116,37 @@ class tst_WindowDesktop : public QObject {
         QTest::keySequence(focus ? focus : m_form->Handle(), keys);
     }
 
+    QWidget *focusOn(const QString &name)
+    {
+        auto *control = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(name));
+        if (!control)
+            return nullptr;
+        control->Handle()->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([&] { return QApplication::focusWidget() == control->Handle(); }) ? control->Handle()
+                                                                                                 : nullptr;
+    }
+
+    // Reads the menu that `open` opens, closing it again.
+    template <class Open>
+    OpenedMenu menuOpenedBy(Open open, bool *opened)
+    {
+        OpenedMenu read;
+        *opened = toolkit_test::readMenuOpenedBy(open, [&](QMenu *menu) {
+            read.entries = toolkit_test::entriesOf(menu);
+            for (const QAction *action : menu->actions())
+                read.keys << action->shortcut();
+            read.geometry = menu->geometry();
+        });
+        return read;
+    }
+
+    // The point of the screen at the formula area's centre.
+    QPoint formulaAreaCentre() const
+    {
+        toolkit::TImage *area = m_form->Image3;
+        return area->Handle()->mapToGlobal(area->Handle()->rect().center());
+    }
+
     QString copyWith(int item)
     {
         QMenu *menu = openFormulaMenu();
@@ -59,6 +158,11 @@ class tst_WindowDesktop : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The window at its stored place leaves room for the menu on the screen.
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(0, 0, 1280, 800)));
+    }
     void init() { m_form = makeWindow(); }
     void cleanup() { m_form.reset(); }
 
@@ -265,32 +369,192 @@ private slots:
         menu->close();
     }
 
+    // Each copy has its key, which works from any control of the window, an
+    // edit field included, and the copy menu shows it.
+    void keyCopiesTheFormulaOnDisplay_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("copy");
+        for (const char *focus : {"Button1", "Button4", "RadioButton2", "Edit3", "Edit21", "ScrollBar2", "Memo1"})
+            for (int copy = 0; copy < 3; ++copy)
+                QTest::addRow("%s, %s", focus, qPrintable(copyKeys[copy].toString())) << QString(focus) << copy;
+    }
     void keyCopiesTheFormulaOnDisplay()
     {
-        const QKeySequence copyKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+        QFETCH(QString, focus);
+        QFETCH(int, copy);
+        solve(cubesOrder, cubesSums);
+        if (focus == "Memo1")
+            moveMouse(m_form.get(), QPoint(100, 170)); // the note, shown by the pointer on Button3
+        QVERIFY(focusOn(focus));
         toolkit::Clipboard()->SetAsText("before");
-        press(copyKey);
-        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before")); // no formula yet
+        press(copyKeys[copy]);
+        QCOMPARE(toolkit::Clipboard()->AsText(), cubesCopies[copy]);
+        QCOMPARE(QApplication::focusWidget(), dynamic_cast<toolkit::TControl *>(m_form->FindComponent(focus))->Handle());
+
+        bool opened = false;
+        const OpenedMenu menu = menuOpenedBy([this] { openFormulaMenu(); }, &opened);
+        QVERIFY(opened);
+        QCOMPARE(menu.entries, formulaMenuEntries);
+        QCOMPARE(menu.keys, (QList<QKeySequence>{copyKeys[0], copyKeys[1], copyKeys[2]}));
+    }
+
+    void keysCopyOnlyAFormulaOnDisplay()
+    {
+        for (const QKeySequence &key : copyKeys) {
+            toolkit::Clipboard()->SetAsText("before");
+            press(key);
+            QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before")); // no formula yet
+        }
 
         solve("2", {"1", "5", "14"});
-        QMenu *menu = openFormulaMenu();
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().at(0)->shortcut(), copyKey);
-        menu->close();
-
         m_form->Edit3->Handle()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), m_form->Edit3->Handle());
         static_cast<QLineEdit *>(m_form->Edit3->Handle())->selectAll();
         press(QKeySequence::Copy);
         QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("14")); // the field's own copy
-        press(copyKey);
+        press(copyKeys[0]);
         QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("(4 - 7n + 5n^2) / 2"));
         QCOMPARE(m_form->Edit3->Text(), QStringLiteral("14"));
 
-        toolkit::Clipboard()->SetAsText("before");
         click(m_form->Button1); // the formula area is hidden with the solver view
-        press(copyKey);
-        QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before"));
+        for (const QKeySequence &key : copyKeys) {
+            toolkit::Clipboard()->SetAsText("before");
+            press(key);
+            QCOMPARE(toolkit::Clipboard()->AsText(), QStringLiteral("before"));
+        }
+    }
+
+    // Shift+F10 or the Menu key on a control without a menu of its own (and
+    // on the scroll bar) opens the formula's copy menu at the formula area;
+    // chosen from the keyboard, its entry copies.
+    void menuKeyOpensTheFormulaMenuAtTheArea_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<MenuKey>("how");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Button4, Shift+F10") << "Button4" << MenuKey::ShiftF10 << 1;
+        QTest::newRow("Button4, Menu key") << "Button4" << MenuKey::MenuKey << 2;
+        QTest::newRow("Button4, platform's menu event") << "Button4" << MenuKey::PlatformEvent << 0;
+        QTest::newRow("Button1, Menu key") << "Button1" << MenuKey::MenuKey << 1;
+        QTest::newRow("Button3, Shift+F10") << "Button3" << MenuKey::ShiftF10 << 2;
+        QTest::newRow("RadioButton2, Shift+F10") << "RadioButton2" << MenuKey::ShiftF10 << 1;
+        QTest::newRow("RadioButton2, platform's menu event") << "RadioButton2" << MenuKey::PlatformEvent << 2;
+        QTest::newRow("ScrollBar2, Shift+F10") << "ScrollBar2" << MenuKey::ShiftF10 << 1;
+        QTest::newRow("ScrollBar2, Menu key") << "ScrollBar2" << MenuKey::MenuKey << 0;
+        QTest::newRow("ScrollBar2, platform's menu event") << "ScrollBar2" << MenuKey::PlatformEvent << 2;
+    }
+    void menuKeyOpensTheFormulaMenuAtTheArea()
+    {
+        QFETCH(QString, focus);
+        QFETCH(MenuKey, how);
+        QFETCH(int, entry);
+        solve(cubesOrder, cubesSums);
+        QWidget *focused = focusOn(focus);
+        QVERIFY(focused);
+
+        bool opened = false;
+        const OpenedMenu menu = menuOpenedBy([&] { askForMenu(focused, how); }, &opened);
+        QVERIFY(opened);
+        QCOMPARE(menu.entries, formulaMenuEntries);
+        QString why;
+        QVERIFY2(opensAt(menu, formulaAreaCentre(), true, &why), qPrintable(why));
+
+        // Chosen with the arrow keys and Enter, as a keyboard user does.
+        toolkit::Clipboard()->SetAsText("before");
+        askForMenu(focused, how);
+        QMenu *open = toolkit_test::openMenu();
+        QVERIFY(open);
+        for (int down = 0; down <= entry; ++down)
+            QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Return);
+        QTRY_VERIFY(!toolkit_test::openMenu());
+        QCOMPARE(toolkit::Clipboard()->AsText(), cubesCopies[entry]);
+        QCOMPARE(m_form->ScrollBar2->Position(), 0); // the keys went to the menu, not to the bar
+    }
+
+    // As the mouse's menu, the keyboard's opens nothing while no formula is
+    // on display; an edit field keeps its own menu.
+    void menuKeyWithoutAFormulaOrInAFieldOpensNoFormulaMenu_data()
+    {
+        QTest::addColumn<bool>("solved");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<MenuKey>("how");
+        QTest::addColumn<bool>("ownMenu");
+        QTest::newRow("at start, Button1") << false << "" << "Button1" << MenuKey::ShiftF10 << false;
+        QTest::newRow("at start, Menu key") << false << "" << "RadioButton2" << MenuKey::MenuKey << false;
+        QTest::newRow("solver view, before a solve") << false << "Button3" << "Button4" << MenuKey::PlatformEvent
+                                                      << false;
+        QTest::newRow("formula hidden by a topic") << true << "Button2" << "Button2" << MenuKey::ShiftF10 << false;
+        QTest::newRow("edit field") << true << "" << "Edit2" << MenuKey::PlatformEvent << true;
+        QTest::newRow("order field") << true << "" << "Edit21" << MenuKey::PlatformEvent << true;
+    }
+    void menuKeyWithoutAFormulaOrInAFieldOpensNoFormulaMenu()
+    {
+        QFETCH(bool, solved);
+        QFETCH(QString, view);
+        QFETCH(QString, focus);
+        QFETCH(MenuKey, how);
+        QFETCH(bool, ownMenu);
+        if (solved)
+            solve(cubesOrder, cubesSums);
+        if (!view.isEmpty())
+            click(dynamic_cast<toolkit::TControl *>(m_form->FindComponent(view)));
+        QWidget *focused = focusOn(focus);
+        QVERIFY(focused);
+        bool opened = false;
+        const OpenedMenu menu = menuOpenedBy([&] { askForMenu(focused, how); }, &opened);
+        QCOMPARE(opened, ownMenu);
+        if (ownMenu) {
+            QVERIFY(!menu.entries.isEmpty());
+            QVERIFY(!menu.entries.contains(formulaMenuEntries[0]));
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // The menu opens where it was asked for, the pointer's place or the
+    // formula area's centre, and wholly on the screen where that lies near
+    // the screen's edge.
+    void menuOpensWhereAskedOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::addColumn<QPoint>("nearCorner"); // the asked point's offset from the screen's bottom-right, or 0
+        QTest::newRow("right click") << false << QPoint();
+        QTest::newRow("menu key") << true << QPoint();
+        QTest::newRow("right click near the screen's corner") << false << QPoint(20, 10);
+        QTest::newRow("menu key near the screen's corner") << true << QPoint(5, 5);
+    }
+    void menuOpensWhereAskedOnTheScreen()
+    {
+        QFETCH(bool, byKeyboard);
+        QFETCH(QPoint, nearCorner);
+        solve(cubesOrder, cubesSums);
+        const QPoint clickAt(400, 100); // of the client content, in the formula area
+        QWidget *client = m_form->ClientWidget();
+        if (!nearCorner.isNull()) {
+            const QPoint inArea = byKeyboard ? formulaAreaCentre() : client->mapToGlobal(clickAt);
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            m_form->Handle()->move(m_form->Handle()->pos() + screen.bottomRight() - nearCorner - inArea);
+            QTRY_COMPARE(byKeyboard ? formulaAreaCentre() : client->mapToGlobal(clickAt),
+                         screen.bottomRight() - nearCorner);
+        }
+        QWidget *focused = focusOn("Button4");
+        QVERIFY(focused);
+        const QPoint asked = byKeyboard ? formulaAreaCentre() : client->mapToGlobal(clickAt);
+        bool opened = false;
+        const OpenedMenu menu = menuOpenedBy(
+            [&] {
+                if (byKeyboard)
+                    askForMenu(focused, MenuKey::ShiftF10);
+                else
+                    QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), clickAt));
+            },
+            &opened);
+        QVERIFY(opened);
+        QCOMPARE(menu.entries, formulaMenuEntries);
+        QString why;
+        QVERIFY2(opensAt(menu, asked, nearCorner.isNull(), &why), qPrintable(why));
     }
 };
 

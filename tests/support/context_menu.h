@@ -50,12 +50,12 @@ inline void rightClick(QWidget *widget, QPoint at)
     QApplication::sendEvent(widget, &event);
 }
 
-// Right-clicks the widget at a point of its own (its centre by default) and
-// hands the menu that opens to `read`, then closes it. The scroll bar's menu
-// runs its own event loop until closed, so it is read and closed from within
-// that loop. Whether a menu opened at all.
-template <class Read>
-bool readContextMenu(QWidget *widget, Read read, QPoint at = QPoint(-1, -1))
+// Does what opens a menu (`open`) and hands the menu that opens to `read`,
+// then closes it. Some menus (the scroll bar's, an edit field's) run their own
+// event loop until closed, so they are read and closed from within that loop.
+// Whether a menu opened at all.
+template <class Open, class Read>
+bool readMenuOpenedBy(Open open, Read read)
 {
     bool opened = false;
     auto readAndClose = [&] {
@@ -70,10 +70,18 @@ bool readContextMenu(QWidget *widget, Read read, QPoint at = QPoint(-1, -1))
     inLoop.setSingleShot(true);
     QObject::connect(&inLoop, &QTimer::timeout, readAndClose);
     inLoop.start(0);
-    rightClick(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
+    open();
     if (!opened)
         readAndClose(); // a menu that popped up without a loop of its own
     return opened;
+}
+
+// Right-clicks the widget at a point of its own (its centre by default) and
+// reads the menu that opens, as readMenuOpenedBy does.
+template <class Read>
+bool readContextMenu(QWidget *widget, Read read, QPoint at = QPoint(-1, -1))
+{
+    return readMenuOpenedBy([&] { rightClick(widget, at == QPoint(-1, -1) ? widget->rect().center() : at); }, read);
 }
 
 // The entries of the menu a right click on the widget opens.
