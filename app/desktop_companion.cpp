@@ -37,7 +37,10 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
 
 DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
 {
-    return dynamic_cast<DesktopCompanion *>(form->FindComponent(companionName));
+    auto *companion = dynamic_cast<DesktopCompanion *>(form->FindComponent(companionName));
+    if (!companion)
+        qFatal("TForm1 %s has no DesktopCompanion", qPrintable(form->Name()));
+    return companion;
 }
 
 void DesktopCompanion::NameControls(WindowLanguage language)

@@ -29,7 +29,8 @@ class DesktopCompanion : public toolkit::TComponent {
 public:
     explicit DesktopCompanion(TForm1 *form);
 
-    // The companion of a window, found among the components it owns.
+    // The companion of a window, found among the components it owns; a
+    // window without one stops the program, in every build type.
     static DesktopCompanion *Of(const TForm1 *form);
 
     // A solve has drawn this formula into the formula area.

@@ -103,6 +103,15 @@ public:
     std::vector<toolkit::TControl *> TopicArea() const;
 
 private:
+    // The order field with its label and the instruction above the fields.
+    void SetOrderFieldVisible(bool visible);
+    // Shows the partial-sum fields the solver reads for an order, each with
+    // its row label; hides none.
+    void ShowPartialSumFields(std::int32_t order);
+    // The definition or the finite-sums view: the reset, then the picture at
+    // its own size, the solver's controls hidden.
+    void ShowPictureView(toolkit::TImage *picture);
+
     // Both from the stored description (form1_description.cpp).
     void CreateComponents();
     void BindEvents();

@@ -11,9 +11,7 @@
 void TForm1::Edit21Change(TObject *)
 {
     ochistka();
-    Edit21->Show();
-    Label22->Show();
-    Label23->Show();
+    SetOrderFieldVisible(true);
 
     const QString text = Edit21->Text();
     std::int32_t k = fieldNumber(Edit21);
@@ -28,9 +26,13 @@ void TForm1::Edit21Change(TObject *)
         Edit21->SetText(QStringLiteral("1"));
     }
 
-    // The fields the solver will read for this order, each with its label.
+    ShowPartialSumFields(k);
+}
+
+void TForm1::ShowPartialSumFields(std::int32_t order)
+{
     for (int field = 1; field <= formula::MaxSize; ++field)
-        if (formula::readsPartialSumField(k, field)) {
+        if (formula::readsPartialSumField(order, field)) {
             PartialSumField(field)->Show();
             PartialSumLabel(field)->Show();
         }

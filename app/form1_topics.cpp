@@ -7,8 +7,6 @@
 
 #include "app/form1_description.h"
 
-#include <algorithm>
-
 std::vector<toolkit::TControl *> TForm1::TopicArea() const
 {
     std::vector<toolkit::TControl *> area;
@@ -29,51 +27,46 @@ void TForm1::ochistka()
         picture->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     }
 
-    // The part of the topic area the stored description gives to the reset,
-    // hidden in this order: the pictures, the partial-sum fields, their row
-    // labels, then the rest (the formula's scroll bar), each class in order
-    // of creation.
-    std::vector<toolkit::TControl *> reset;
+    // The part of the topic area the stored description gives to the reset.
+    // The order it is hidden in shows nowhere: the window repaints once the
+    // handler has returned, and a hidden focus moves on to the next control
+    // that stays shown, whichever of the others went first.
     for (const form1_description::ComponentRow &row : form1_description::components())
         if (row.properties.topicArea == form1_description::TopicArea::ResetByOchistka)
-            reset.push_back(row.control(*this));
-    const auto rank = [](const toolkit::TControl *control) {
-        return dynamic_cast<const toolkit::TImage *>(control)   ? 0
-               : dynamic_cast<const toolkit::TEdit *>(control)  ? 1
-               : dynamic_cast<const toolkit::TLabel *>(control) ? 2
-                                                                : 3;
-    };
-    std::ranges::stable_sort(reset, {}, rank);
-    for (toolkit::TControl *control : reset)
-        control->Hide();
+            row.control(*this)->Hide();
+}
+
+void TForm1::SetOrderFieldVisible(bool visible)
+{
+    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{Edit21, Label22, Label23})
+        control->SetVisible(visible);
+}
+
+void TForm1::ShowPictureView(toolkit::TImage *picture)
+{
+    ochistka();
+    SetOrderFieldVisible(false);
+    picture->Show();
+    picture->SetAutoSize(true);
+    Button4->Hide();
 }
 
 void TForm1::Button1Click(TObject *)
 {
-    ochistka();
-    Edit21->Hide();
-    Label22->Hide();
-    Label23->Hide();
-    Image1->Show();
-    Image1->SetAutoSize(true);
-    Button4->Hide();
+    ShowPictureView(Image1);
 }
 
 void TForm1::Button2Click(TObject *)
 {
-    ochistka();
-    Edit21->Hide();
-    Label22->Hide();
-    Label23->Hide();
-    Image2->Show();
-    Image2->SetAutoSize(true);
-    Button4->Hide();
+    ShowPictureView(Image2);
 }
 
 void TForm1::Button3Click(TObject *)
 {
     ochistka();
-    for (toolkit::TControl *control :
-         std::initializer_list<toolkit::TControl *>{Edit1, Edit2, Edit21, Label22, Label23, Label2, Label3, Button4})
-        control->Show();
+    // The fields of order 1, whatever the order field holds: the others
+    // come with the next change of its text.
+    SetOrderFieldVisible(true);
+    ShowPartialSumFields(1);
+    Button4->Show();
 }
