@@ -70,12 +70,9 @@ void DesktopCompanion::LabelFields()
 
 void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
 {
-    m_formulaText = QString::fromStdString(
-        formula::formulaPlainText(solution.termCount, solution.numerators, solution.denominator));
-    m_formulaLatex =
-        QString::fromStdString(formula::formulaLatex(solution.termCount, solution.numerators, solution.denominator));
-    m_reducedFormulaText = QString::fromStdString(
-        formula::reducedFormulaPlainText(solution.termCount, solution.numerators, solution.denominator));
+    m_formulaText = QString::fromStdString(formula::formulaPlainText(solution));
+    m_formulaLatex = QString::fromStdString(formula::formulaLatex(solution));
+    m_reducedFormulaText = QString::fromStdString(formula::reducedFormulaPlainText(solution));
     m_form->Image3->SetAccessibleDescription(m_formulaText);
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.

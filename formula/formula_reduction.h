@@ -7,14 +7,11 @@
 
 #include "formula/solver.h"
 
-#include <gmpxx.h>
-
 namespace formula {
 
 // The same formula with every numerator and D divided by their greatest
 // common divisor and D made positive. A formula with no non-zero numerator is
-// returned as it is; termCount is clamped to the numerators there are, and
-// the entries from it on are 0.
-Solution reducedFormula(int termCount, const Numerators &numerators, const mpz_class &denominator);
+// returned as it is; the entries from termCount on are 0.
+Solution reducedFormula(const Solution &solution);
 
 } // namespace formula

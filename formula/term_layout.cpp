@@ -4,30 +4,23 @@
 
 #include "formula/layout_constants.h"
 
-#include <algorithm>
-#include <string>
 
 namespace formula {
 
 using namespace layout;
 
-int drawTerm(Canvas &canvas, int x, int start, int term, const mpz_class &coefficient)
+int drawTerm(Canvas &canvas, int x, const WrittenTerm &term)
 {
-    std::string text;
-    if (x > start) {
-        canvas.TextOut(x, MainRow, sgn(coefficient) > 0 ? " + " : " - ");
-        text = mpz_class(abs(coefficient)).get_str();
-    } else {
-        text = coefficient.get_str();
-    }
-    canvas.TextOut(canvas.PenPos().x, MainRow, text);
+    if (!term.sign.empty())
+        canvas.TextOut(x, MainRow, term.sign);
+    canvas.TextOut(canvas.PenPos().x, MainRow, term.coefficient);
     x = canvas.PenPos().x + CoefficientGap;
-    if (term >= 2) {
+    if (term.variable) {
         canvas.TextOut(x, MainRow, "n");
         x = canvas.PenPos().x;
     }
-    if (term >= 3) {
-        canvas.TextOut(x, PowerRow, std::to_string(term - 1));
+    if (!term.raisedPower.empty()) {
+        canvas.TextOut(x, PowerRow, term.raisedPower);
         x = canvas.PenPos().x;
     }
     return x;
@@ -37,11 +30,7 @@ int drawNumerator(Canvas &canvas, int start, int termCount, const Numerators &nu
 {
     canvas.MoveTo(start, MainRow);
     int x = start;
-    const int terms = std::clamp(termCount, 0, static_cast<int>(numerators.size()));
-    for (int i = 1; i <= terms; ++i) {
-        if (numerators[i - 1] != 0)
-            x = drawTerm(canvas, x, start, i, numerators[i - 1]);
-    }
+    forEachWrittenTerm(termCount, numerators, [&](const WrittenTerm &term) { x = drawTerm(canvas, x, term); });
     return x;
 }
 

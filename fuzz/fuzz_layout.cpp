@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(pan.operations[i + 1] == shifted);
     }
 
-    const std::string plain = formula::formulaPlainText(solution.termCount, solution.numerators, solution.denominator);
+    const std::string plain = formula::formulaPlainText(solution);
     check(drawing.termsDrawn ? plain.front() == '(' : plain == "0");
     return 0;
 }

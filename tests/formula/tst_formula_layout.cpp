@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "input_generator.h"
 #include "recording_canvas.h"
 #include "sample_formulas.h"
 
@@ -10,6 +11,7 @@
 #include "formula/term_layout.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -26,6 +28,23 @@ namespace {
 Numerators numeratorsOf(std::initializer_list<const char *> values)
 {
     return made(0, values, "1").numerators;
+}
+
+// The numerator as the canvas shows it: the main row's texts one after the
+// other, each raised text after a "^".
+QString drawnNumerator(const QStringList &operations)
+{
+    static const QRegularExpression text(QStringLiteral("^TextOut -?\\d+,(\\d+) '(.*)'$"));
+    QString shown;
+    for (const QString &operation : operations) {
+        const QRegularExpressionMatch match = text.match(operation);
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1).toInt() == formula::layout::PowerRow)
+            shown += '^';
+        shown += match.captured(2);
+    }
+    return shown;
 }
 
 const QString BlankArea = "FillWhite 0,0,369,89";
@@ -50,6 +69,8 @@ private slots:
     void panningShiftsTheNumerator();
     void writesTheFormulaAsText_data();
     void writesTheFormulaAsText();
+    void drawingAndTextsWriteTheSameTerms_data();
+    void drawingAndTextsWriteTheSameTerms();
 };
 
 void tst_FormulaLayout::drawsTheFormula_data()
@@ -276,12 +297,46 @@ void tst_FormulaLayout::writesTheFormulaAsText()
     QFETCH(QString, plain);
     QFETCH(QString, latex);
 
-    QCOMPARE(QString::fromStdString(formula::formulaPlainText(solution.termCount, solution.numerators,
-                                                              solution.denominator)),
-             plain);
-    QCOMPARE(QString::fromStdString(formula::formulaLatex(solution.termCount, solution.numerators,
-                                                          solution.denominator)),
-             latex);
+    QCOMPARE(QString::fromStdString(formula::formulaPlainText(solution)), plain);
+    QCOMPARE(QString::fromStdString(formula::formulaLatex(solution)), latex);
+}
+
+// The canvas and the copies are two readers of one formula: whatever a term
+// looks like drawn, the plain text and the LaTeX say the same.
+void tst_FormulaLayout::drawingAndTextsWriteTheSameTerms_data()
+{
+    QTest::addColumn<Solution>("solution");
+
+    QTest::newRow("ones and minus ones") << made(6, {"1", "-1", "1", "0", "-1", "1"}, "3");
+    QTest::newRow("a minus one first") << made(4, {"0", "-1", "0", "2"}, "1");
+    QTest::newRow("a lone raised term") << made(10, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "-7"}, "2");
+    QTest::newRow("more terms than numerators") << made(12, {"5", "0", "0", "0", "0", "0", "0", "0", "0", "-8"}, "2");
+    QTest::newRow("nothing computed") << made(-1, {"5", "6"}, "1");
+    QTest::newRow("all zero") << solved(4, {0, 0, 0, 0, 0});
+    QTest::newRow("order 9, extreme sums")
+        << solved(9, {2147483647, -2147483648, 2147483647, -2147483648, 2147483647,
+                      -2147483648, 2147483647, -2147483648, 2147483647, -2147483648});
+    InputGenerator inputs(testSeed());
+    for (int order = 0; order <= formula::MaxOrder; ++order)
+        for (int round = 0; round < 5; ++round)
+            QTest::addRow("order %d, random sums %d", order, round) << formula::solvePartialSums(order, inputs.sums());
+}
+
+void tst_FormulaLayout::drawingAndTextsWriteTheSameTerms()
+{
+    QFETCH(Solution, solution);
+
+    RecordingCanvas canvas;
+    formula::drawNumerator(canvas, formula::layout::StartColumn, solution.termCount, solution.numerators);
+    const QString drawn = drawnNumerator(canvas.operations());
+
+    const QString d = QString::fromStdString(solution.denominator.get_str());
+    const QString plain = QString::fromStdString(formula::formulaPlainText(solution));
+    QCOMPARE(plain, drawn.isEmpty() ? QStringLiteral("0") : "(" + drawn + ") / " + d);
+    QString latexNumerator = drawn;
+    latexNumerator.replace(QRegularExpression(QStringLiteral("\\^(\\d+)")), QStringLiteral("^{\\1}"));
+    const QString latex = QString::fromStdString(formula::formulaLatex(solution));
+    QCOMPARE(latex, drawn.isEmpty() ? QStringLiteral("0") : "\\frac{" + latexNumerator + "}{" + d + "}");
 }
 
 QTEST_APPLESS_MAIN(tst_FormulaLayout)

@@ -138,9 +138,7 @@ void tst_FormulaReduction::writesTheFormulaInLowestTerms()
     QFETCH(Solution, solution);
     QFETCH(QString, reduced);
 
-    QCOMPARE(QString::fromStdString(
-                 formula::reducedFormulaPlainText(solution.termCount, solution.numerators, solution.denominator)),
-             reduced);
+    QCOMPARE(QString::fromStdString(formula::reducedFormulaPlainText(solution)), reduced);
 }
 
 void tst_FormulaReduction::reducedFormulaStillGivesTheSums()
@@ -152,8 +150,7 @@ void tst_FormulaReduction::reducedFormulaStillGivesTheSums()
             if (round == 0)
                 sums = alternatingExtremes(-2147483648, 2147483647);
             const Solution solution = formula::solvePartialSums(order, sums);
-            const std::string text =
-                formula::reducedFormulaPlainText(solution.termCount, solution.numerators, solution.denominator);
+            const std::string text = formula::reducedFormulaPlainText(solution);
             const QByteArray where = QString("order %1 round %2: %3").arg(order).arg(round).arg(text.c_str()).toUtf8();
 
             const std::optional<ReadFormula> read = readReducedText(text);
@@ -167,8 +164,7 @@ void tst_FormulaReduction::reducedFormulaStillGivesTheSums()
             for (int a = 1; a <= order + 1; ++a)
                 QVERIFY2(numeratorAt(read->numerators, a) == read->denominator * sums[a - 1], where);
 
-            const Solution reduced =
-                formula::reducedFormula(solution.termCount, solution.numerators, solution.denominator);
+            const Solution reduced = formula::reducedFormula(solution);
             QVERIFY2(reduced.denominator == read->denominator || allZero, where);
             QVERIFY2(reduced.numerators == read->numerators, where);
         }
