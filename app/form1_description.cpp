@@ -111,17 +111,8 @@ std::unique_ptr<TJPEGImage> loadPicture(const char *path)
     return picture;
 }
 
-// Every reference the class declares is set by one row: the rows' names
-// (and so their references) differ, and the class holds nothing beside them.
-consteval bool eachReferenceOnce()
-{
-    for (std::size_t i = 0; i < std::size(rows); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (std::string_view(rows[i].name) == rows[j].name)
-                return false;
-    return sizeof(TForm1) == sizeof(TForm) + std::size(rows) * sizeof(TComponent *);
-}
-static_assert(eachReferenceOnce(), "each reference of TForm1 is set by exactly one row of the stored description");
+static_assert(eachReferenceSetOnce(rows), "two rows of the stored description set one reference of TForm1");
+static_assert(everyReferenceSet(rows), "a reference of TForm1 has no row in the stored description");
 
 } // namespace
 

@@ -10,8 +10,11 @@
 // the component's name), and only the properties that differ from the
 // defaults, its handlers among them (.onClick = HANDLER(Button1Click)).
 // The rows are checked while the program is compiled: a class that is not
-// the reference's, a property or event the class does not have, and a
-// handler named after another component or event fail the build.
+// the reference's, a property or event the class does not have (a text on a
+// component that shows none, a tab order on one that takes no focus), a
+// handler named after another component or event, two rows for one
+// reference and a reference without a row each fail the build with an error
+// of its own.
 //
 // The description is the one place that lists the components; the window,
 // its tests and the soak ask it (or the window, by name) for them.
@@ -96,6 +99,8 @@ QRect storedBounds(std::string_view name);
 // Reached only while a row is checked at compile time: each one stops the
 // compiler with its own name as the error.
 void the_component_class_does_not_have_this_property();
+void the_component_class_shows_no_text();
+void the_component_class_takes_no_tab_order();
 void the_component_class_does_not_have_this_event();
 void the_handler_is_named_after_another_component_or_event();
 
@@ -105,6 +110,10 @@ template <class Kind>
 concept Control = std::derived_from<Kind, toolkit::TControl>;
 template <class Kind>
 concept WinControl = std::derived_from<Kind, toolkit::TWinControl>;
+// A caption for labels, buttons and radio buttons, the content for edit fields.
+template <class Kind>
+concept ShowsText = std::derived_from<Kind, toolkit::TLabel> || std::derived_from<Kind, toolkit::TButton> ||
+                    std::derived_from<Kind, toolkit::TRadioButton> || std::derived_from<Kind, toolkit::TCustomEdit>;
 template <class Kind>
 concept HasOnChange = requires(Kind *component) { component->OnChange; };
 template <class Kind>
@@ -185,9 +194,12 @@ consteval ComponentRow component(const char *name, const Properties &p)
     if constexpr (!Control<Kind>)
         if (!p.bounds.isNull() || p.text || !p.visible || p.font || p.color || p.topicArea != TopicArea::None)
             the_component_class_does_not_have_this_property();
+    if constexpr (Control<Kind> && !ShowsText<Kind>)
+        if (p.text)
+            the_component_class_shows_no_text();
     if constexpr (!WinControl<Kind>)
         if (p.tabOrder >= 0)
-            the_component_class_does_not_have_this_property();
+            the_component_class_takes_no_tab_order();
     if ((p.picture && !std::same_as<Kind, toolkit::TImage>) || (p.lines && !std::same_as<Kind, toolkit::TMemo>) ||
         (p.checked && !std::same_as<Kind, toolkit::TRadioButton>))
         the_component_class_does_not_have_this_property();
@@ -199,6 +211,23 @@ consteval ComponentRow component(const char *name, const Properties &p)
     checkName(name, p.onMouseMove, "MouseMove");
     checkName(name, p.onTimer, "Timer");
     return {name, p, &create<Kind, Member>, &bindEvents<Kind, Member>, &control<Kind, Member>};
+}
+
+// Checks of the whole table, each stated by a static_assert beside it: no
+// two rows set one reference (a row copied and not renamed), and every
+// reference of TForm1 is set by a row (the class holds its 38 references and
+// nothing beside them).
+consteval bool eachReferenceSetOnce(std::span<const ComponentRow> rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (std::string_view(rows[i].name) == rows[j].name)
+                return false;
+    return true;
+}
+consteval bool everyReferenceSet(std::span<const ComponentRow> rows)
+{
+    return sizeof(TForm1) == sizeof(toolkit::TForm) + rows.size() * sizeof(toolkit::TComponent *);
 }
 
 } // namespace form1_description

@@ -3,7 +3,8 @@
 // One row of the stored description, as it is right (RIGHT defined) and as
 // a newcomer might get it wrong; the test of the description compiles each
 // case both ways and expects the right row to build and the wrong one to
-// fail with the error that names the cause.
+// fail with the error that names the cause. Mistakes in the table as a whole
+// are tried on the stored description itself (description_rows.cmake).
 
 #include "app/form1_description.h"
 
@@ -34,6 +35,12 @@
 #elif defined(CASE_tab_order_of_a_graphic_control)
 #define RIGHT_ROW COMPONENT(TEdit, Edit1, .tabOrder = 7)
 #define WRONG_ROW COMPONENT(TLabel, Label2, .tabOrder = 7)
+#elif defined(CASE_handler_named_after_a_longer_name)
+#define RIGHT_ROW COMPONENT(TEdit, Edit21, .onChange = HANDLER(Edit21Change))
+#define WRONG_ROW COMPONENT(TEdit, Edit2, .onChange = HANDLER(Edit21Change))
+#elif defined(CASE_text_on_a_component_that_shows_none)
+#define RIGHT_ROW COMPONENT(TLabel, Label23, .text = u"формула")
+#define WRONG_ROW COMPONENT(TImage, Image3, .text = u"формула")
 #else
 #error "no case chosen"
 #endif
