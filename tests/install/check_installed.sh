@@ -32,7 +32,7 @@ expect() {
 expect 'Exec' 'zelvar'
 expect 'Icon' 'zelvar'
 expect 'Name' 'Zelvar'
-expect 'Name\[ru\]' ''
+expect 'Name\[ru\]' 'Zelvar'
 expect 'GenericName' 'Arithmetic progression'
 expect 'GenericName\[ru\]' 'Арифметическая прогрессия'
 expect 'Comment' 'Arithmetic progression*'
