@@ -4,6 +4,7 @@
 // picture that suits the screen's density, reduced by area averaging where
 // the densities differ.
 
+#include "area_average_reference.h"
 #include "form_fixture.h"
 
 #include "toolkit/area_average.h"
@@ -21,6 +22,8 @@
 #include <cmath>
 
 using namespace toolkit;
+using picture_test::areaAverage;
+using picture_test::largestDifference;
 
 class tst_Canvas : public QObject {
     Q_OBJECT
@@ -73,45 +76,6 @@ private:
         if (pixel.blue() > 128)
             return 1;
         return pixel.green() > 128 ? 3 : 2;
-    }
-    // An area average written out in two dimensions, pixel by pixel, as the
-    // definition goes: each result pixel the mean of the source it covers,
-    // weighted by the covered area; `factor` source pixels per result pixel.
-    static QImage areaAverage(const QImage &source, double factor, QSize target)
-    {
-        const QImage from = source.convertToFormat(QImage::Format_RGB32);
-        QImage result(target, QImage::Format_RGB32);
-        for (int y = 0; y < target.height(); ++y)
-            for (int x = 0; x < target.width(); ++x) {
-                double sum[3] = {0, 0, 0};
-                double area = 0;
-                for (int sy = int(y * factor); sy < qMin(from.height(), int(std::ceil((y + 1) * factor))); ++sy)
-                    for (int sx = int(x * factor); sx < qMin(from.width(), int(std::ceil((x + 1) * factor)));
-                         ++sx) {
-                        const double w = (qMin(sx + 1.0, (x + 1) * factor) - qMax(double(sx), x * factor))
-                            * (qMin(sy + 1.0, (y + 1) * factor) - qMax(double(sy), y * factor));
-                        const QRgb p = from.pixel(sx, sy);
-                        sum[0] += w * qRed(p);
-                        sum[1] += w * qGreen(p);
-                        sum[2] += w * qBlue(p);
-                        area += w;
-                    }
-                result.setPixel(x, y, qRgb(int(sum[0] / area + 0.5), int(sum[1] / area + 0.5),
-                                           int(sum[2] / area + 0.5)));
-            }
-        return result;
-    }
-    // The largest difference of any channel of two pictures of one size.
-    static int largestDifference(const QImage &a, const QImage &b)
-    {
-        int largest = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                largest = qMax(largest, qMax(qAbs(qRed(p) - qRed(q)),
-                                             qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)))));
-            }
-        return largest;
     }
     static QImage painted(TImage *image, qreal ratio)
     {
@@ -389,8 +353,60 @@ private slots:
         const QImage shown = jpeg.DecodeFor(ratio, 16).convertToFormat(QImage::Format_RGB32);
         QImage rendering;
         QVERIFY(rendering.load(dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale))));
-        const QImage expected = areaAverage(rendering, scale / ratio, shown.size());
-        QVERIFY2(largestDifference(shown, expected) <= 1, qPrintable(QString::number(largestDifference(shown, expected))));
+        const QImage expected = areaAverage(rendering, scale / ratio, scale / ratio, shown.size());
+        QVERIFY2(largestDifference(shown, expected) <= 1,
+                 qPrintable(QString::number(largestDifference(shown, expected))));
+    }
+
+    // A picture whose size at the screen's density is no whole number of
+    // device pixels: its last device column and row reach past the
+    // rendering's edge, and each is the average of the part it covers, as
+    // every other pixel is. The renderings change from pixel to pixel, so
+    // that an edge copied from its neighbour, dropped, or averaged over
+    // another span shows.
+    void jpegReducedToAFractionalSizeAveragesItsLastColumnAndRow_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("pixels");
+        // 25 x 17 layout pixels: 31.25 x 21.25 device pixels at 1.25 ...
+        QTest::newRow("ratio 1.25") << 1.25 << 2 << QSize(32, 22);
+        QTest::newRow("ratio 1.5") << 1.5 << 2 << QSize(38, 26);
+        QTest::newRow("ratio 1.75") << 1.75 << 2 << QSize(44, 30);
+        QTest::newRow("ratio 2.25") << 2.25 << 3 << QSize(57, 39);
+        QTest::newRow("ratio 2.5") << 2.5 << 3 << QSize(63, 43);
+    }
+    void jpegReducedToAFractionalSizeAveragesItsLastColumnAndRow()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, scale);
+        QFETCH(QSize, pixels);
+        const QSize layout(25, 17);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto fine = [](QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    image.setPixel(x, y, qRgb((x + y) % 2 ? 230 : 20, x % 3 * 100, y % 3 * 100));
+            return image;
+        };
+        write(dir.filePath(QStringLiteral("fine.jpg")), encoded(fine(layout)));
+        for (int dense : {2, 3})
+            write(dir.filePath(QStringLiteral("fine@%1x.jpg").arg(dense)), encoded(fine(layout * dense)));
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromFile(dir.filePath(QStringLiteral("fine.jpg"))));
+        jpeg.DecodeFor(ratio, 5);
+        const QImage shown = jpeg.DecodeFor(ratio, layout.height()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), pixels);
+        QImage rendering;
+        QVERIFY(rendering.load(dir.filePath(QStringLiteral("fine@%1x.jpg").arg(scale))));
+        const QImage expected = areaAverage(rendering, scale / ratio, scale / ratio, pixels);
+        const QRect lastColumn(pixels.width() - 1, 0, 1, pixels.height());
+        const QRect lastRow(0, pixels.height() - 1, pixels.width(), 1);
+        QVERIFY2(largestDifference(shown.copy(lastColumn), expected.copy(lastColumn)) <= 1, "the last column");
+        QVERIFY2(largestDifference(shown.copy(lastRow), expected.copy(lastRow)) <= 1, "the last row");
+        QVERIFY(largestDifference(shown, expected) <= 1);
     }
 
     // Three source pixels 0, 90, 180 into two: a third of the middle one
@@ -499,7 +515,7 @@ private slots:
                                           : dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale))));
         const QSize device = QSize(16, 8) * ratio;
         const QImage expected = scale == ratio ? rendering.copy(QRect(QPoint(0, 0), device))
-                                               : areaAverage(rendering, scale / ratio, device);
+                                               : areaAverage(rendering, scale / ratio, scale / ratio, device);
 
         const QImage shown = painted(image, ratio).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), device);
