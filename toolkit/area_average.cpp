@@ -78,24 +78,6 @@ void AreaReducer::FinishRow(QImage &out)
     ++m_rowsDone;
 }
 
-QString denserRenderingPath(const QString &path, int scale)
-{
-    const QString suffix = QStringLiteral("@%1x").arg(scale);
-    const qsizetype dot = path.lastIndexOf(u'.');
-    return dot > path.lastIndexOf(u'/') ? path.left(dot) + suffix + path.mid(dot) : path + suffix;
-}
-
-const Rendering *renderingFor(const std::vector<Rendering> &renderings, qreal wanted)
-{
-    const Rendering *chosen = nullptr;
-    for (const Rendering &rendering : renderings) {
-        chosen = &rendering;
-        if (rendering.scale >= wanted - 1e-6)
-            break;
-    }
-    return chosen;
-}
-
 QImage reduceByArea(const QImage &source, QSize target)
 {
     const QImage::Format format = source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;

@@ -9,7 +9,6 @@
 // them, so a picture can be reduced while only one of its rows is held.
 
 #include <QImage>
-#include <QString>
 #include <vector>
 
 namespace toolkit {
@@ -48,22 +47,6 @@ private:
     int m_sourceRow = 0;
     int m_rowsDone = 0;
 };
-
-// Where a picture's rendering at `scale` times the pixels of the file at
-// `path` lies: "@2x" or "@3x" before the extension.
-QString denserRenderingPath(const QString &path, int scale);
-
-// One rendering of a picture: `scale` times its layout's pixels, in a file.
-struct Rendering {
-    int scale;
-    QString path;
-};
-
-// The rendering that serves `wanted` device pixels per layout pixel: the
-// smallest at least as dense, so that it is reduced and never enlarged, or
-// the densest there is. `renderings` go from the least dense to the most;
-// nullptr where there are none.
-const Rendering *renderingFor(const std::vector<Rendering> &renderings, qreal wanted);
 
 // A whole picture reduced by area averaging to `target` pixels (each side at
 // most the source's).

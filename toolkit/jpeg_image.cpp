@@ -8,7 +8,6 @@
 #include <QResource>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -78,12 +77,12 @@ std::optional<QByteArray> fileData(const QString &path)
     return file.readAll();
 }
 
-// Densities closer than this are the same screen.
-constexpr qreal Slack = 1e-6;
-
-int deviceLength(int layout, qreal ratio)
+// A JPEG file's size in pixels, from its header; empty where it is none.
+QSize fileSize(const QString &path)
 {
-    return int(std::ceil(layout * ratio - Slack));
+    const std::optional<QByteArray> data = fileData(path);
+    QSize size;
+    return data && readSize(*data, size) ? size : QSize();
 }
 
 } // namespace
@@ -179,12 +178,13 @@ bool TJPEGImage::LoadFromData(const QByteArray &data)
     Forget();
     m_size = QSize(0, 0);
     m_data.clear();
-    m_renderings.clear();
+    m_renderings = Renderings();
     QSize size;
     if (data.isEmpty() || !readSize(data, size))
         return false;
     m_size = size;
     m_data = data;
+    m_renderings = Renderings(size);
     return true;
 }
 
@@ -193,45 +193,26 @@ bool TJPEGImage::LoadFromFile(const QString &path)
     const std::optional<QByteArray> data = fileData(path);
     if (!LoadFromData(data.value_or(QByteArray())))
         return false;
-    for (int scale : {2, 3}) {
-        const QString dense = denserRenderingPath(path, scale);
-        if (QFile::exists(dense))
-            m_renderings.push_back({scale, dense});
-    }
+    m_renderings = Renderings(m_size, path, fileSize);
     return true;
 }
 
-bool TJPEGImage::Begin(qreal ratio)
+void TJPEGImage::Begin(qreal ratio)
 {
     Forget();
     m_ratio = ratio;
-    // The file's own pixels up to the screen's; above them a denser rendering.
-    const Rendering *dense = ratio > 1 + Slack ? renderingFor(m_renderings, ratio) : nullptr;
-    const int scale = dense ? dense->scale : 1;
-    if (dense) {
-        const QString path = dense->path;
-        const std::optional<QByteArray> data = fileData(path);
-        QSize size;
-        // A rendering of another size would show the picture larger or cut
-        // elsewhere than the layout says.
-        if (!data || !readSize(*data, size) || size != m_size * scale) {
-            std::erase_if(m_renderings, [scale](const Rendering &r) { return r.scale == scale; });
-            return false;
-        }
-        m_renderingData = *data;
-    } else {
-        m_renderingData = m_data;
-    }
-    // Exactly the rendering's density, or an enlargement that no rendering
-    // can spare: its own pixels. Otherwise reduced to the screen's.
-    const bool own = std::abs(ratio - scale) < Slack || ratio > scale;
-    const qreal density = own ? scale : ratio;
-    m_pixelsSize = QSize(deviceLength(Width(), density), deviceLength(Height(), density));
+    const Rendering &rendering = m_renderings.For(ratio);
+    const int scale = rendering.scale;
+    m_renderingData = scale == 1 ? m_data : fileData(rendering.path).value_or(QByteArray());
+    const qreal density = Renderings::HeldDensity(scale, ratio);
+    const bool own = density == scale;
+    m_pixelsSize = QSize(Renderings::DeviceLength(Width(), density), Renderings::DeviceLength(Height(), density));
     const qsizetype bytes = qsizetype(m_pixelsSize.width()) * 4 * m_pixelsSize.height();
     m_pixels.reset(new uchar[size_t(bytes)]);
     m_decoder = std::make_unique<Decoder>();
     if (!m_decoder->start(m_renderingData) || m_decoder->size() != m_size * scale) {
-        // Data that cannot be decoded shows white.
+        // Data that cannot be decoded, or a file changed since its size was
+        // read, shows white.
         m_decoder.reset();
         std::fill_n(m_pixels.get(), bytes, uchar(255));
         m_readyRows = m_pixelsSize.height();
@@ -241,7 +222,6 @@ bool TJPEGImage::Begin(qreal ratio)
         m_decoder->row.resize(size_t(m_size.width()) * scale * 4);
     }
     m_density = density;
-    return true;
 }
 
 void TJPEGImage::DecodeRows(int deviceRows)
@@ -278,11 +258,9 @@ const QImage &TJPEGImage::DecodeFor(qreal devicePixelRatio, int rows)
 {
     if (m_size.isEmpty())
         return m_shown;
-    if (std::abs(devicePixelRatio - m_ratio) >= Slack) {
-        while (!Begin(devicePixelRatio)) {
-        }
-    }
-    const int wanted = qMin(m_pixelsSize.height(), deviceLength(qBound(0, rows, Height()), m_density));
+    if (!Renderings::SameDensity(devicePixelRatio, m_ratio))
+        Begin(devicePixelRatio);
+    const int wanted = qMin(m_pixelsSize.height(), Renderings::DeviceLength(qBound(0, rows, Height()), m_density));
     if (wanted > m_readyRows && m_decoder)
         DecodeRows(wanted);
     if (m_shown.height() != m_readyRows)

@@ -6,22 +6,20 @@
 // painted from, from the top down and only as far as they are shown: a
 // hidden picture costs nothing, and one shown cut off costs its shown rows.
 //
-// A picture may come with renderings at two and three times the pixels in
-// each direction. Its size, cut and position stay in layout pixels. A screen
-// of d device pixels per layout pixel is shown the smallest rendering at
-// least as dense as itself: its own pixels where the densities match, and
-// reduced to the screen's pixels by area averaging where they do not, never
-// enlarged (unless no rendering is dense enough). Only that rendering is
-// read and decoded, and a reduced one is never held whole: only the
-// screen's pixels are kept.
+// A picture read from a file may come with renderings at two and three times
+// the pixels (toolkit/renderings.h). Its size, cut and position stay in
+// layout pixels. A screen is shown the rendering that serves it: at its own
+// pixels where the densities match, and reduced to the screen's pixels by
+// area averaging where they do not. Only that rendering is read and
+// decoded, and a reduced one is never held whole: only the screen's pixels
+// are kept.
 
-#include "toolkit/area_average.h"
 #include "toolkit/graphic.h"
+#include "toolkit/renderings.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <memory>
-#include <vector>
 
 namespace toolkit {
 
@@ -47,16 +45,14 @@ public:
 private:
     struct Decoder;
     void Forget();
-    // Begins decoding for a new density; false if the rendering it picked
-    // cannot be, which then is dropped.
-    bool Begin(qreal devicePixelRatio);
+    // Begins decoding for a new density.
+    void Begin(qreal devicePixelRatio);
     void DecodeRows(int deviceRows);
     void Publish(int deviceRows);
 
     QByteArray m_data;
     QSize m_size{0, 0};
-    // The denser renderings still to be tried, by density.
-    std::vector<Rendering> m_renderings;
+    Renderings m_renderings;
     // What is decoded: for which density, from which rendering.
     qreal m_ratio = 0;
     // Device pixels per layout pixel of what is decoded.

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/renderings.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace toolkit {
+namespace {
+
+// Densities closer than this are one screen's; a length of device pixels
+// closer than this to a whole one is that whole one.
+constexpr qreal Slack = 1e-6;
+
+QString denserPath(const QString &path, int scale)
+{
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(u'/') ? path.left(dot) + suffix + path.mid(dot) : path + suffix;
+}
+
+} // namespace
+
+Renderings::Renderings(QSize size, const QString &path) : m_size(size), m_candidates{{{1, path}, true}} {}
+
+Renderings::Renderings(QSize size, const QString &path, SizeReader sizeOf)
+    : Renderings(size, path)
+{
+    m_sizeOf = sizeOf;
+    if (path.isEmpty())
+        return;
+    for (int scale : {2, 3}) {
+        const QString dense = denserPath(path, scale);
+        if (QFile::exists(dense))
+            m_candidates.push_back({{scale, dense}, false});
+    }
+}
+
+const Rendering &Renderings::For(qreal ratio)
+{
+    const Rendering *chosen = &m_candidates.front().rendering;
+    for (auto it = m_candidates.begin() + 1; it != m_candidates.end() && chosen->scale < ratio - Slack;) {
+        if (!it->checked) {
+            it->checked = true;
+            if (m_sizeOf(it->rendering.path) != m_size * it->rendering.scale) {
+                it = m_candidates.erase(it);
+                continue;
+            }
+        }
+        chosen = &(it++)->rendering;
+    }
+    return *chosen;
+}
+
+bool Renderings::SameDensity(qreal a, qreal b)
+{
+    return std::abs(a - b) < Slack;
+}
+
+int Renderings::DeviceLength(int layout, qreal density)
+{
+    return int(std::ceil(layout * density - Slack));
+}
+
+qreal Renderings::HeldDensity(int scale, qreal ratio)
+{
+    return SameDensity(ratio, scale) || ratio > scale ? scale : ratio;
+}
+
+} // namespace toolkit
