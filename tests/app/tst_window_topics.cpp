@@ -4,8 +4,11 @@
 
 #include "window_fixture.h"
 
+#include "app/form1_description.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -67,6 +70,40 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->Height(), stored.height());
         QVERIFY2(qAbs(label->Width() - stored.width()) <= 2, qPrintable(QString::number(label->Width())));
+    }
+
+    // Each label, as the window opens, is as wide as what it paints: drawn
+    // without its bounds, no column of its caption's ink lies right of its
+    // width, so its last glyph is not cut.
+    void labelsShowTheirWholeCaption_data()
+    {
+        QTest::addColumn<QString>("name");
+        const std::unique_ptr<TForm1> form = makeWindow();
+        for (const form1_description::ComponentRow &row : form1_description::components())
+            if (dynamic_cast<toolkit::TLabel *>(row.control(*form)))
+                QTest::newRow(row.name) << row.name;
+    }
+    void labelsShowTheirWholeCaption()
+    {
+        QFETCH(QString, name);
+        auto *label = dynamic_cast<toolkit::TLabel *>(m_form->FindComponent(name));
+        QVERIFY(label);
+        QImage painted(label->Width() + 40, label->Height(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter painter(&painted);
+            label->Paint(painter);
+        }
+        int inkRight = -1;
+        for (int x = 0; x < painted.width(); ++x)
+            for (int y = 0; y < painted.height(); ++y)
+                if (painted.pixel(x, y) != qRgb(255, 255, 255))
+                    inkRight = x;
+        QVERIFY2(inkRight >= 0, "the caption paints nothing");
+        QVERIFY2(inkRight < label->Width(), qPrintable(QStringLiteral("\"%1\" paints up to column %2, is %3 wide")
+                                                           .arg(label->Caption())
+                                                           .arg(inkRight)
+                                                           .arg(label->Width())));
     }
 
     // Every caption fits the place its control draws it in: a wider face cuts
