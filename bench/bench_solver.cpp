@@ -11,6 +11,7 @@
 #include "formula/determinant.h"
 #include "formula/int_matrix.h"
 #include "formula/solver.h"
+#include "formula/testing/cramer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,7 @@
 // items/s the characters per second; texts that stop the reading early show
 // the cost of the call alone, those read to their end the cost per character.
 
+#include "formula/testing/text_bytes.h"
 #include "formula/text_to_integer.h"
 
 #include <benchmark/benchmark.h>

@@ -74,20 +74,4 @@ Solution solvePartialSums(std::int32_t order, const PartialSums &sums)
     return solution;
 }
 
-bool formulaReproduces(std::int32_t order, const PartialSums &sums,
-                       const mpz_class &denominator, const Numerators &numerators)
-{
-    const int m = termCountForOrder(order);
-    if (m > 0 && denominator == 0)
-        return false;
-    for (int a = 1; a <= m; ++a) {
-        mpz_class value; // Horner, highest power first
-        for (int p = m - 1; p >= 0; --p)
-            value = value * a + numerators[p];
-        if (value != denominator * sums[a - 1])
-            return false;
-    }
-    return true;
-}
-
 } // namespace formula

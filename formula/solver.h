@@ -43,10 +43,4 @@ bool readsPartialSumField(std::int32_t order, int field);
 // solved as 9, a negative one computes nothing.
 Solution solvePartialSums(std::int32_t order, const PartialSums &sums);
 
-// Whether (N_0 + N_1 a + ... + N_k a^k) equals D * S(a), exactly, at every
-// point a = 1 ... k + 1, with D not 0. A negative order has no points and
-// reproduces trivially.
-bool formulaReproduces(std::int32_t order, const PartialSums &sums,
-                       const mpz_class &denominator, const Numerators &numerators);
-
 } // namespace formula

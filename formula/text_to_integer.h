@@ -23,9 +23,8 @@
 
 namespace formula {
 
-// The window hands in the UTF-16 code units of a field's text.
+// The window hands in the UTF-16 code units of a field's text; the fuzzers
+// and benchmarks read bytes the same way (formula/testing/text_bytes.h).
 std::int32_t TextToInteger(std::u16string_view text);
-// The same reading over bytes, for the fuzzers and benchmarks.
-std::int32_t TextToInteger(std::string_view text);
 
 } // namespace formula

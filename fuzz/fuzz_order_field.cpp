@@ -10,6 +10,7 @@
 #include "app/form1.h"
 
 #include "formula/solver.h"
+#include "formula/testing/cramer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

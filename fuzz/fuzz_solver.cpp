@@ -8,6 +8,7 @@
 
 #include "formula/determinant.h"
 #include "formula/int_matrix.h"
+#include "formula/testing/cramer.h"
 #include "formula/solver.h"
 
 #include <cstddef>

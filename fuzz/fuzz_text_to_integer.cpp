@@ -4,6 +4,7 @@
 // reading written here another way: the text is first cut into its pieces
 // (blanks, sign, prefix, the run of digits), then the run is folded in 64 bits.
 
+#include "formula/testing/text_bytes.h"
 #include "formula/text_to_integer.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include "formula/determinant.h"
 #include "formula/int_matrix.h"
 #include "formula/solver.h"
+#include "formula/testing/cramer.h"
 #include "input_generator.h"
 
 #include <QList>

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/text_to_integer.h"
+#include "formula/testing/text_bytes.h"
 
 #include <QString>
 #include <QTest>

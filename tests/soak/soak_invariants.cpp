@@ -6,6 +6,7 @@
 #include "app/field_number.h"
 #include "app/form1_description.h"
 #include "formula/determinant.h"
+#include "formula/testing/cramer.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/graphic_control.h"
 

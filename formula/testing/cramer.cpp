@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formula/int_matrix.h"
+#include "formula/testing/cramer.h"
 
 namespace formula {
 
@@ -22,6 +22,22 @@ IntMatrix replaceRowBySums(const IntMatrix &powers, int power, const PartialSums
     for (int column = 0; column < size; ++column)
         matrix.at(power, column) = sums[column];
     return matrix;
+}
+
+bool formulaReproduces(std::int32_t order, const PartialSums &sums,
+                       const mpz_class &denominator, const Numerators &numerators)
+{
+    const int m = termCountForOrder(order);
+    if (m > 0 && denominator == 0)
+        return false;
+    for (int a = 1; a <= m; ++a) {
+        mpz_class value; // Horner, highest power first
+        for (int p = m - 1; p >= 0; --p)
+            value = value * a + numerators[p];
+        if (value != denominator * sums[a - 1])
+            return false;
+    }
+    return true;
 }
 
 } // namespace formula
