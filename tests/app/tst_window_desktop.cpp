@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QProcess>
 #include <QScreen>
 
 using namespace window_test;
@@ -555,6 +556,29 @@ private slots:
         QCOMPARE(menu.entries, formulaMenuEntries);
         QString why;
         QVERIFY2(opensAt(menu, asked, nearCorner.isNull(), &why), qPrintable(why));
+    }
+
+    // A window that has lost its companion stops at the first solve with a
+    // line that says so, in this build type as in any other, instead of
+    // running on into a null companion. The solve runs in a child of this
+    // test, which the stop ends.
+    void aSolveWithoutTheCompanionStopsTheProgram()
+    {
+        if (qEnvironmentVariableIsSet("ZELVAR_TEST_WITHOUT_COMPANION")) {
+            delete DesktopCompanion::Of(m_form.get());
+            click(m_form->Button3);
+            click(m_form->Button4);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZELVAR_TEST_WITHOUT_COMPANION"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aSolveWithoutTheCompanionStopsTheProgram")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAllStandardError() + child.readAllStandardOutput();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(said.contains("has no DesktopCompanion"), said.constData());
     }
 };
 
