@@ -35,16 +35,42 @@ QSize pngSize(const QString &path)
     return size;
 }
 
+// Whether QIcon::pixmap(size, ratio) hands an engine's scaledPixmap the
+// size in device pixels, as Qt 6.4 does, or in layout pixels, as Qt 6.8
+// does. Asked once of the Qt the program runs on, with an engine that only
+// notes what it is handed.
+bool scaledPixmapTakesDevicePixels()
+{
+    static const bool device = [] {
+        struct Probe : QIconEngine {
+            QSize handed;
+            QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override { return QPixmap(); }
+            QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal) override
+            {
+                handed = size;
+                return QPixmap();
+            }
+            void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+            QIconEngine *clone() const override { return new Probe; }
+        };
+        auto *probe = new Probe;
+        const QIcon icon(probe);
+        icon.pixmap(QSize(8, 8), 2.0);
+        return probe->handed == QSize(16, 16);
+    }();
+    return device;
+}
+
 class RenderingsEngine : public QIconEngine {
 public:
     RenderingsEngine(QSize size, Renderings renderings) : m_size(size), m_renderings(std::move(renderings)) {}
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override { return shown(size, 1.0); }
 
-    // `size` is in device pixels, for a screen of `scale`.
+    // `size` as this Qt hands it; the icon is made in device pixels.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        return shown(size, scale);
+        return shown(scaledPixmapTakesDevicePixels() ? size : size * scale, scale);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override

@@ -5,6 +5,7 @@
 // tells the window its new ratio, and the pictures and the icon follow it,
 // each shown from the rendering that suits the screen it is on now.
 
+#include "area_average_reference.h"
 #include "window_fixture.h"
 
 #include <QIcon>
@@ -20,6 +21,22 @@ QScreen *screenOf(qreal ratio)
         if (qFuzzyCompare(screen->devicePixelRatio(), ratio))
             return screen;
     return nullptr;
+}
+
+// The window icon as a screen of `ratio` must show it: the smallest of its
+// renderings at least as dense, reduced over its whole to the screen's
+// pixels by area averaging.
+QImage iconAt(qreal ratio)
+{
+    const int scale = ratio <= 1 ? 1 : ratio <= 2 ? 2 : 3;
+    const QString file =
+        scale == 1 ? QStringLiteral(":/window_icon.png") : QStringLiteral(":/window_icon@%1x.png").arg(scale);
+    const QImage rendering = QImage(file).convertToFormat(QImage::Format_RGB32);
+    const QSize pixels = QSize(150, 113) * ratio;
+    if (rendering.size() == pixels)
+        return rendering;
+    return picture_test::areaAverage(rendering, double(rendering.width()) / pixels.width(),
+                                     double(rendering.height()) / pixels.height(), pixels);
 }
 
 void moveTo(TForm1 *form, QScreen *screen)
@@ -46,7 +63,8 @@ private slots:
     {
         auto form = makeWindow();
         TForm1 *f = form.get();
-        for (const qreal ratio : {2.5, 1.0, 2.5}) {
+        // It opens on the plain screen, goes to the dense one and back.
+        for (const qreal ratio : {1.0, 2.5, 1.0, 2.5}) {
             moveTo(f, screenOf(ratio));
             QCOMPARE(f->Handle()->devicePixelRatioF(), ratio);
             const QImage &definition = f->Image1->Picture().Graphic()->Image();
@@ -59,7 +77,11 @@ private slots:
             const QRect cut(208, 72, 432, 340);
             const QImage shown = f->ClientWidget()->grab(cut).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown.copy(0, 0, 100, 100), definition.copy(0, 0, 100, 100).convertToFormat(QImage::Format_RGB32));
-            QCOMPARE(f->Handle()->windowIcon().pixmap(QSize(150, 113), ratio).size(), QSize(150, 113) * ratio);
+            // The icon as the window's screen asks for it.
+            const QImage icon = f->Handle()->windowIcon().pixmap(QSize(150, 113), f->Handle()->devicePixelRatioF())
+                                    .toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(icon.size(), QSize(150, 113) * ratio);
+            QVERIFY(picture_test::largestDifference(icon, iconAt(ratio)) <= 1);
         }
     }
 };
