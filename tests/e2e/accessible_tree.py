@@ -7,6 +7,10 @@
 One line for each accessible object of the application named NAME, in tree
 order: role|name|showing or hidden|description. Exits 3 while no such
 application is on the bus, so that a caller can wait for it.
+
+The role is written as its pyatspi constant is named (ROLE_PUSH_BUTTON:
+"push button"), the same in every release, where the role's display name is
+not: at-spi 2.56 calls a push button "button".
 """
 
 import sys
@@ -18,9 +22,13 @@ from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
 
 
+def role(node):
+    return str(pyatspi.Role(int(node.getRole()))).removeprefix("ROLE_").replace("_", " ").lower()
+
+
 def lines(node):
     showing = node.getState().contains(pyatspi.STATE_SHOWING)
-    fields = [node.getRoleName(), node.name, "showing" if showing else "hidden", node.description]
+    fields = [role(node), node.name, "showing" if showing else "hidden", node.description]
     yield "|".join(field.replace("\n", " ") for field in fields)
     for child in node:
         if child is not None:
