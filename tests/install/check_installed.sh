@@ -52,9 +52,20 @@ svg=$icons/scalable/apps/zelvar.svg
 grep -q '<svg[^>]* viewBox="0 0 128 128"' "$svg" || fail "scalable icon is not the 128-pixel drawing"
 
 # The software centre's view: the entry alone, then with the desktop entry it
-# launches; any warning or error fails.
-clean() { ! grep -E '^ *[EW]: ' <<<"$1"; }
-report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "metainfo does not validate: $report"
+# launches; any warning or error fails. One alone is accepted, as the
+# package's lintian overrides accept it (debian/zelvar.lintian-overrides):
+# that the entry names no homepage, since the program has no public address
+# yet (AppStream 1.0 and later warn of it, and validation fails on it alone).
+findings() { grep -E '^ *[EW]: ' <<<"$1" | grep -v -E '^ *W: [^ ]*: url-homepage-missing$'; }
+clean() { ! findings "$1"; }
+# validator COMMAND [OPTION...] PATH: appstreamcli's report, in REPORT; fails
+# where it fails for anything but the homepage.
+validator() {
+    REPORT=$(appstreamcli "$@" 2>&1) && return 0
+    [[ -z $(findings "$REPORT") ]] && grep -q -E '^ *W: [^ ]*: url-homepage-missing$' <<<"$REPORT"
+}
+validator validate --no-net "$metainfo" || fail "metainfo does not validate: $REPORT"
+report=$REPORT
 clean "$report" || fail "metainfo has warnings: $report"
 echo "$report"
 # With the network allowed the validator fetches every address the entry
@@ -62,10 +73,10 @@ echo "$report"
 # may stand in it.
 unreachable=$(grep -oE 'https?://[^/"<]*\.(example|invalid|test|localhost)([:/"<]|$)' "$metainfo") &&
     fail "the metainfo names addresses that never resolve: $unreachable"
-report=$(appstreamcli validate "$metainfo" 2>&1) || fail "metainfo does not validate with the network: $report"
-clean "$report" || fail "metainfo has warnings with the network: $report"
-report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "installed tree does not validate: $report"
-clean "$report" || fail "installed tree has warnings: $report"
+validator validate "$metainfo" || fail "metainfo does not validate with the network: $REPORT"
+clean "$REPORT" || fail "metainfo has warnings with the network: $REPORT"
+validator validate-tree --no-net "$root" || fail "installed tree does not validate: $REPORT"
+clean "$REPORT" || fail "installed tree has warnings: $REPORT"
 xml() { xmllint --xpath "string($1)" "$metainfo"; }
 [[ $(xml /component/id) == "$id" ]] || fail "metainfo's id is $(xml /component/id), not $id"
 [[ $(xml "/component/launchable[@type='desktop-id']") == "$id.desktop" ]] || fail "metainfo does not launch $id.desktop"

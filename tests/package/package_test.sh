@@ -65,12 +65,21 @@ report=$(grep -v 'running with root privileges is not recommended' "$out/lintian
 echo "${report:-(nothing to report)}"
 [[ $status -eq 0 ]] || fail "lintian ends with status $status"
 ! grep -q '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+# The one override the package carries, where the release's AppStream asks
+# for a homepage (debian/zelvar.lintian-overrides), and no other.
+overridden=$(grep '^O: ' <<<"$report" | grep -v -x 'O: zelvar: appstream-metadata-validation-failed.*')
+[[ -z $overridden ]] || fail "lintian overrides more than the missing homepage: $overridden"
 
 echo "== control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libgmp10 libxcb1 libfontconfig1; do
-    [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
+# Each library the program links, by the name of the package that holds it on
+# this release (libqt6core6 became libqt6core6t64 in Debian 13).
+for soname in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libjpeg.so.62 libgmp.so.10 libxcb.so.1 \
+    libfontconfig.so.1; do
+    lib=$(dpkg-query -S "*/$soname" 2>/dev/null | sed -n '1s/:.*//p')
+    [[ -n $lib ]] || fail "no installed package holds $soname"
+    [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib ($soname): $depends"
 done
 recommends=$(field Recommends)
 for pkg in qt6-wayland qt6-translations-l10n; do
@@ -93,7 +102,8 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-stray=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/zelvar|share/(applications|icons/hicolor|man|metainfo|doc/zelvar)/)')
+stray=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/zelvar|share/(applications|icons/hicolor|man|metainfo|doc/zelvar)/)' |
+    grep -v -x '\./usr/share/lintian/overrides/zelvar')
 [[ -z $stray ]] || fail "files outside the program's places: $stray"
 
 echo "== the unpacked files"
