@@ -46,8 +46,13 @@ DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
 void DesktopCompanion::NameControls(WindowLanguage language)
 {
     const WindowTexts &texts = textsIn(language);
-    for (int field = 1; field <= formula::MaxSize; ++field)
-        m_form->PartialSumField(field)->SetAccessibleName(QStringLiteral("S(%1)").arg(field));
+    // A screen reader names a field by its label: the row labels read as the
+    // sums their fields hold, "S(3)" rather than a bare "3".
+    for (int field = 1; field <= formula::MaxSize; ++field) {
+        const QString sum = QStringLiteral("S(%1)").arg(field);
+        m_form->PartialSumField(field)->SetAccessibleName(sum);
+        m_form->PartialSumLabel(field)->SetAccessibleName(sum);
+    }
     m_form->Edit21->SetAccessibleName(m_form->Label22->Caption());
     m_form->Memo1->SetAccessibleName(QString::fromUtf16(texts.note));
     m_form->ScrollBar2->SetAccessibleName(QString::fromUtf16(texts.numeratorShift));
@@ -74,6 +79,7 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
     m_formulaLatex = QString::fromStdString(formula::formulaLatex(solution));
     m_reducedFormulaText = QString::fromStdString(formula::reducedFormulaPlainText(solution));
     m_form->Image3->SetAccessibleDescription(m_formulaText);
+    SayFormula();
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
@@ -101,6 +107,16 @@ void DesktopCompanion::BindKeyboardMenu()
                 area->PopupMenu()->Popup(area->ClientToScreen(QPoint(area->Width() / 2, area->Height() / 2)));
         };
     }
+}
+
+void DesktopCompanion::SayFormula()
+{
+    // The user stays on «пуск»: the result is told without moving there.
+    QString heard = m_formulaText;
+    if (m_reducedFormulaText != m_formulaText)
+        heard += QStringLiteral("; %1 %2").arg(QString::fromUtf16(textsIn(languageOf(*m_form)).lowestTerms),
+                                              m_reducedFormulaText);
+    m_form->Say(heard);
 }
 
 void DesktopCompanion::CopyShown(const QString &text) const

@@ -5,12 +5,13 @@
 // its stored components. It names the controls for assistive technologies in
 // the window's language, ties each field to the label in front of it, gives
 // the two text pages their text, keeps the formula on display as text (read
-// out from the formula area), and gives the formula area a context menu that
-// copies it, as drawn, as LaTeX or in lowest terms. For keyboard users, since
-// the area takes no focus, each entry also has a key, and the keyboard's menu
-// key on a button, a radio button or the scroll bar opens the menu at the
-// area. The window owns it and creates it after its stored components; the
-// window's handlers tell it of each drawn formula.
+// out from the formula area, and said to a screen reader as it is drawn),
+// and gives the formula area a context menu that copies it, as drawn, as
+// LaTeX or in lowest terms. For keyboard users, since the area takes no
+// focus, each entry also has a key, and the keyboard's menu key on a button,
+// a radio button or the scroll bar opens the menu at the area. The window
+// owns it and creates it after its stored components; the window's handlers
+// tell it of each drawn formula.
 
 #include "app/form1_language.h"
 
@@ -47,6 +48,9 @@ private:
     // Ties each partial-sum field and the order field to its label.
     void LabelFields();
     void BindKeyboardMenu();
+    // Tells a screen reader the formula just drawn, and in lowest terms
+    // where that differs.
+    void SayFormula();
     // Puts a text on the clipboard while a formula is on display.
     void CopyShown(const QString &text) const;
 

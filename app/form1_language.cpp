@@ -28,6 +28,7 @@ constexpr WindowTexts english{
     .copyFormula = u"Copy formula",
     .copyLatex = u"Copy as LaTeX",
     .copyReduced = u"Copy reduced formula",
+    .lowestTerms = u"in lowest terms:",
 };
 
 constexpr WindowTexts russian{
@@ -45,6 +46,7 @@ constexpr WindowTexts russian{
     .copyFormula = u"Копировать формулу",
     .copyLatex = u"Копировать как LaTeX",
     .copyReduced = u"Копировать сокращённую формулу",
+    .lowestTerms = u"после сокращения:",
 };
 
 // The six captions in the order the handlers set them, then what follows them.

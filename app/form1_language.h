@@ -33,6 +33,8 @@ struct WindowTexts {
     const char16_t *copyFormula;
     const char16_t *copyLatex;
     const char16_t *copyReduced;
+    // Before the formula in lowest terms, where a screen reader says both.
+    const char16_t *lowestTerms;
 };
 
 const WindowTexts &textsIn(WindowLanguage language);

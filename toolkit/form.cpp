@@ -38,12 +38,36 @@ private:
 
 namespace {
 
+// What the window says to a screen reader of its own accord: a notification
+// that paints nothing and takes no input, shown anew with each message.
+// Screen readers speak a notification as it shows, wherever the focus is.
+class NoticeWidget : public QWidget {
+public:
+    explicit NoticeWidget(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+    }
+
+    void Say(const QString &message)
+    {
+        hide();
+        setAccessibleName(message);
+        lower();
+        show();
+    }
+};
+
 // A screen reader announces a window by its frame; a plain widget would be a
 // "filler" to it. The name is the window's caption, as for any window.
 QAccessibleInterface *formAccessible(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto *notice = dynamic_cast<NoticeWidget *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
@@ -90,6 +114,7 @@ TForm::TForm(TComponent *owner) : TWinControl(owner)
     m_scrollArea->setWidgetResizable(true);
     m_surface = new ClientSurface(this);
     m_scrollArea->setWidget(m_surface);
+    m_notice = new NoticeWidget(window);
     SetHandle(window);
     SetColor(TColor::clBtnFace);
 }
@@ -98,6 +123,11 @@ TForm::~TForm()
 {
     // The controls' widgets live in the window: take them down first.
     DestroyComponents();
+}
+
+void TForm::Say(const QString &message)
+{
+    static_cast<NoticeWidget *>(m_notice)->Say(message);
 }
 
 QWidget *TForm::ClientWidget() const

@@ -36,6 +36,10 @@ public:
     QSize ContentExtent() const;
 
     void Show();
+
+    // Says a message to a screen reader, wherever the focus is: a result
+    // the user did not move to. The same message again is said again.
+    void Say(const QString &message);
     // Gives the focus to the first shown, enabled tab stop in tab order.
     void FocusFirstControl();
 
@@ -58,6 +62,7 @@ private:
 
     QScrollArea *m_scrollArea = nullptr;
     ClientSurface *m_surface = nullptr;
+    QWidget *m_notice = nullptr;
     QIcon m_icon;
     bool m_fitted = false;
 };

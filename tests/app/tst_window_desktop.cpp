@@ -91,6 +91,15 @@ bool opensAt(const OpenedMenu &menu, QPoint asked, bool mustFit, QString *why)
     return menu.geometry.adjusted(-1, -1, 1, 1).contains(asked);
 }
 
+struct ShowCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_WindowDesktop : public QObject {
@@ -202,20 +211,23 @@ private slots:
     }
 
     // Each field is labelled by the label in front of it, and that label is
-    // the label for it, as a screen reader follows the relation both ways.
+    // the label for it, as a screen reader follows the relation both ways;
+    // the label names the field as a reader says it ("S(3), 14").
     void fieldsAreLabelledByTheirLabels()
     {
         TForm1 *f = m_form.get();
-        std::vector<std::pair<toolkit::TControl *, toolkit::TControl *>> pairs{{f->Edit21, f->Label22}};
+        std::vector<std::tuple<toolkit::TControl *, toolkit::TControl *, QString>> pairs{
+            {f->Edit21, f->Label22, "порядок последовательности"}};
         for (int field = 1; field <= 10; ++field)
-            pairs.emplace_back(f->PartialSumField(field), f->PartialSumLabel(field));
-        for (const auto &[field, label] : pairs) {
+            pairs.emplace_back(f->PartialSumField(field), f->PartialSumLabel(field), QStringLiteral("S(%1)").arg(field));
+        for (const auto &[field, label, name] : pairs) {
             QAccessibleInterface *fieldFace = QAccessible::queryAccessibleInterface(field->Handle());
             QAccessibleInterface *labelFace = QAccessible::queryAccessibleInterface(label->Handle());
             QVERIFY(fieldFace && labelFace);
             const auto labelledBy = fieldFace->relations(QAccessible::Label);
             QCOMPARE(labelledBy.size(), 1);
             QCOMPARE(labelledBy.first().first->object(), label->Handle());
+            QCOMPARE(labelledBy.first().first->text(QAccessible::Name), name);
             const auto labelFor = labelFace->relations(QAccessible::Labelled);
             QCOMPARE(labelFor.size(), 1);
             QCOMPARE(labelFor.first().first->object(), field->Handle());
@@ -265,6 +277,49 @@ private slots:
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("(4 - 7n + 5n^2) / 2"));
         solve("1", {"0", "0"});
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("0"));
+    }
+
+    // After «пуск» the formula is said to a screen reader where the focus
+    // is: a notification, shown anew with each solve (the same formula again
+    // included), as drawn and in lowest terms too where that differs.
+    void startSaysTheFormula_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("sums");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("in lowest terms already")
+            << false << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2";
+        QTest::newRow("sums of cubes") << false << "4" << QStringList{"1", "9", "36", "100", "225"}
+                                       << "(72n^2 + 144n^3 + 72n^4) / 288; после сокращения: (n^2 + 2n^3 + n^4) / 4";
+        QTest::newRow("sums of cubes, En") << true << "4" << QStringList{"1", "9", "36", "100", "225"}
+                                           << "(72n^2 + 144n^3 + 72n^4) / 288; in lowest terms: (n^2 + 2n^3 + n^4) / 4";
+        QTest::newRow("all zero") << false << "1" << QStringList{"0", "0"} << "0";
+    }
+    void startSaysTheFormula()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, order);
+        QFETCH(QStringList, sums);
+        QFETCH(QString, heard);
+        if (english)
+            QTest::mouseClick(m_form->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
+        QList<QWidget *> notices;
+        for (QWidget *widget : m_form->Handle()->findChildren<QWidget *>())
+            if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+                notices.append(widget);
+        QCOMPARE(notices.size(), 1);
+        QWidget *notice = notices.first();
+        QVERIFY(!notice->isVisible()); // nothing said before the first solve
+        ShowCounter shows;
+        notice->installEventFilter(&shows);
+        solve(order, sums);
+        QCOMPARE(QApplication::focusWidget(), m_form->Button4->Handle());
+        QVERIFY(notice->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), heard);
+        click(m_form->Button4);
+        QCOMPARE(shows.count, 2);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), heard);
     }
 
     // Each entry of the copy menu after a solve; "before" is a solve made

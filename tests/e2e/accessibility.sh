@@ -4,7 +4,9 @@
 # The window as a screen reader reads it: the built program on a D-Bus session
 # bus and an AT-SPI registry of its own, in a private X server, its accessible
 # tree read with pyatspi at start, after a topic button, after a solve and
-# after "En".
+# after "En"; a real screen reader (Orca, its speech logged, not spoken)
+# following a user who solves from the keyboard alone; and the places the bus
+# reports at QT_SCALE_FACTOR 1.25 and 2, against the X server's.
 #
 #   accessibility.sh PROGRAM CLOSER SHOTS-DIR
 set -uo pipefail
@@ -41,7 +43,7 @@ cleanup_bus() {
         kill "$LAUNCHER_PID" 2>/dev/null
     fi
 }
-trap 'cleanup; cleanup_bus' EXIT
+trap 'stop_reader; cleanup; cleanup_bus' EXIT
 
 # As a screen reader does on start: tell the desktop one is running, which
 # toolkits read to decide whether to serve the accessibility bus.
@@ -53,14 +55,15 @@ announce_screen_reader() {
         org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '/uint32/ { print $2 }')
 }
 
-# TREE: one line for each accessible object, role|name|showing or hidden|description.
+# TREE: one line for each accessible object,
+# role|name|showing or hidden|description|x,y,width,height|labelled by.
 read_tree() {
     TREE=$(timeout "$(seconds 20)" /usr/bin/python3 "$READER" zelvar 2>>"$SHOTS/$SCENARIO.reader.log")
 }
 tree_has() {
     awk -F'|' -v want="$1" '
         BEGIN { n = split(want, w, "|") }
-        { hit = 1; for (i = 1; i <= n; i++) if ($i != w[i]) hit = 0; if (hit) found = 1 }
+        { hit = 1; for (i = 1; i <= n; i++) if (w[i] != "*" && $i != w[i]) hit = 0; if (hit) found = 1 }
         END { exit !found }' <<<"$TREE"
 }
 tree_has_all() {
@@ -74,8 +77,7 @@ count_role() { awk -F'|' -v r="$1" '$1 == r { n++ } END { print n + 0 }' <<<"$TR
 named_fillers() { awk -F'|' '$1 == "filler" && $2 != ""' <<<"$TREE"; }
 
 # await_and_check STATE TIMEOUT EXPECTED...: waits until the tree holds every
-# expected line (role|name|state, or role|name|state|description), then
-# reports each one.
+# expected line (its first fields, "*" for any value), then reports each one.
 await_and_check() {
     local state=$1 timeout=$2 line
     shift 2
@@ -86,12 +88,72 @@ await_and_check() {
     done
 }
 
+# The screen reader: Orca with its speech off and each utterance logged. It
+# reads its settings from a folder of its own, so the defaults hold. Its log
+# is a terminal (script), to which it writes each line as it goes, where a
+# file would keep the last lines of a step in its buffer.
+ORCA_LOG=$SHOTS/$SCENARIO.orca.log
+ORCA_PID=""
+SCRIPT_PID=""
+start_reader() {
+    rm -f "$ORCA_LOG"
+    mkdir -p "$HOME/orca"
+    script --quiet --flush --command "exec orca --disable speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
+        "$ORCA_LOG" </dev/null >/dev/null 2>"$SHOTS/$SCENARIO.orca.err" &
+    SCRIPT_PID=$!
+    # It listens once it has asked the registry for the focus events.
+    poll 30 grep -qa 'object:state-changed:focused' "$ORCA_LOG" 2>/dev/null ||
+        abort "Orca did not start (see $ORCA_LOG)"
+    ORCA_PID=$(pgrep -P "$SCRIPT_PID" | head -n 1)
+}
+stop_reader() {
+    local pid
+    for pid in "$ORCA_PID" "$SCRIPT_PID"; do
+        if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
+            kill "$pid" 2>/dev/null
+            poll 5 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null
+        fi
+    done
+    [[ -n "$SCRIPT_PID" ]] && wait "$SCRIPT_PID" 2>/dev/null
+    ORCA_PID=""
+    SCRIPT_PID=""
+}
+# What Orca said, one utterance a line.
+said() {
+    grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | tr -d '\r' |
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*\$//" -e "s/'\$//"
+}
+SPEECH_MARK=0
+mark_speech() { SPEECH_MARK=$(said | wc -l); }
+said_since_mark() { said | tail -n +$((SPEECH_MARK + 1)); }
+# heard TEXT [TIMES]: whether Orca said a text (as part of an utterance) at
+# least so many times since the mark.
+heard() { [[ $(said_since_mark | grep -cF -- "$1") -ge ${2:-1} ]]; }
+heard_all() {
+    local text
+    for text in "$@"; do heard "$text" || return 1; done
+}
+# await_speech STEP TIMEOUT TEXT...: waits until Orca has said every text
+# since the mark, then reports what it said and each check.
+await_speech() {
+    local step=$1 timeout=$2 text
+    shift 2
+    poll "$timeout" heard_all "$@"
+    said_since_mark >"$SHOTS/$SCENARIO-speech-$step.txt"
+    log "     [$SCENARIO] Orca, $step: $(paste -sd '|' "$SHOTS/$SCENARIO-speech-$step.txt")"
+    for text in "$@"; do
+        check "Orca says \"$text\" ($step)" "not said (see $SHOTS/$SCENARIO-speech-$step.txt)" heard "$text"
+    done
+    mark_speech
+}
+key() { xdotool key --delay 150 "$@"; }
+
 AT_START=(
     "frame|$TITLE_RU|showing"
     "label|Арифметическая прогрессия.|showing"
     "label|порядок последовательности|hidden"
     "label|введите первые члены ряда (конечные суммы):|hidden"
-    "label|1|hidden"
+    "label|S(1)|hidden"
     "image|Определение|showing"
     "image|Некоторые конечные суммы|hidden"
     "image|Формула частичной суммы|showing"
@@ -110,12 +172,12 @@ AT_START=(
 SOLVER_VIEW=(
     "label|порядок последовательности|showing"
     "label|введите первые члены ряда (конечные суммы):|showing"
-    "label|1|showing"
-    "label|2|showing"
-    "label|3|hidden"
-    "text|порядок последовательности|showing"
-    "text|S(1)|showing"
-    "text|S(2)|showing"
+    "label|S(2)|showing"
+    "label|S(3)|hidden"
+    "text|порядок последовательности|showing|*|*|порядок последовательности"
+    "text|S(1)|showing|*|*|S(1)"
+    "text|S(2)|showing|*|*|S(2)"
+    "label|S(1)|showing"
     "text|S(3)|hidden"
     "push button|пуск|showing"
     "image|Определение|hidden"
@@ -125,8 +187,8 @@ SOLVER_VIEW=(
 SOLVED=(
     "image|Формула частичной суммы|showing|(4 - 7n + 5n^2) / 2"
     "scroll bar|Сдвиг числителя|showing"
-    "text|S(3)|showing"
-    "label|3|showing"
+    "text|S(3)|showing|*|*|S(3)"
+    "label|S(3)|showing"
 )
 IN_ENGLISH=(
     "frame|$TITLE_EN|showing"
@@ -137,24 +199,52 @@ IN_ENGLISH=(
     "scroll bar|Numerator shift|showing"
 )
 
-start_server
+# Room for the window at twice its size.
+XVFB_SCREEN=2800x2000x24 start_server
 announce_screen_reader
+start_reader
 start_program
+# No window manager activates the window: give it the input focus, as a
+# desktop does when a window opens.
+xdotool windowfocus --sync "$WINDOW"
 
 await_and_check start 15 "${AT_START[@]}"
 check "13 labels, each a label" "$(count_role label) labels" test "$(count_role label)" -eq 13
 check "4 pictures, each an image" "$(count_role image) images" test "$(count_role image)" -eq 4
 check "no named control is a filler" "$(named_fillers)" test -z "$(named_fillers)"
+# Each text page's picture carries the page's text: its title, its prose and
+# its formulas as spoken.
+description_of() { awk -F'|' -v name="$1" '$1 == "image" && $2 == name { print $4 }' <<<"$TREE"; }
+check "the definition page reads as text" "its description: $(description_of Определение)" \
+    grep -qF "Арифметическая прогрессия. Конечная последовательность a₁, a₂, …, aₙ называется" \
+    <<<"$(description_of Определение)"
+check "the finite-sums page reads as text" "its description: $(description_of "Некоторые конечные суммы")" \
+    grep -qF "Некоторые конечные суммы. 1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;" \
+    <<<"$(description_of "Некоторые конечные суммы")"
+await_speech start 10 "$TITLE_RU"
 
-click "${BUTTON3[@]}"
+# The user solves from the keyboard alone: to the solver's button, then in
+# tab order past "Ru", «пуск» and the two fields to the order, and back
+# through the fields the order shows, typing each sum, to «пуск».
+key Tab Tab
+await_speech "Tab, Tab" 20 "Для продвинутых"
+key space
 await_and_check solver_view 5 "${SOLVER_VIEW[@]}"
-
-type_into "${EDIT21[@]}" 2
-type_into "${EDIT1[@]}" 1
-type_into "${EDIT2[@]}" 5
-type_into "${EDIT3[@]}" 14
-click "${BUTTON4[@]}"
+key Tab Tab Tab Tab Tab
+await_speech "Tab to the order" 20 "порядок последовательности"
+xdotool type 2 && key shift+Tab && xdotool type 14 && key shift+Tab && xdotool type 5 &&
+    key shift+Tab && xdotool type 1 && key shift+Tab
+await_speech "the sums typed, Shift+Tab to «пуск»" 20 "S(3)" "пуск"
+key Tab Tab Tab
+await_speech "Tab to the third sum" 20 "S(3)" "14"
+key shift+Tab shift+Tab shift+Tab
+await_speech "Shift+Tab to «пуск»" 20 "пуск"
+key space
+await_speech "Space on «пуск»" 20 "(4 - 7n + 5n^2) / 2"
+key space
+await_speech "Space again" 20 "(4 - 7n + 5n^2) / 2"
 await_and_check solved 5 "${SOLVED[@]}"
+stop_reader
 
 click "${RADIO_EN[@]}"
 await_and_check english 5 "${IN_ENGLISH[@]}"

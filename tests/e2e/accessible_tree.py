@@ -5,8 +5,10 @@
     accessible_tree.py NAME
 
 One line for each accessible object of the application named NAME, in tree
-order: role|name|showing or hidden|description. Exits 3 while no such
-application is on the bus, so that a caller can wait for it.
+order: role|name|showing or hidden|description|extents|labelled by, the
+extents as x,y,width,height on the screen and "labelled by" the names of the
+objects that label it, comma-separated. Exits 3 while no such application is
+on the bus, so that a caller can wait for it.
 
 The role is written as its pyatspi constant is named (ROLE_PUSH_BUTTON:
 "push button"), the same in every release, where the role's display name is
@@ -28,7 +30,19 @@ def role(node):
 
 def lines(node):
     showing = node.getState().contains(pyatspi.STATE_SHOWING)
-    fields = [role(node), node.name, "showing" if showing else "hidden", node.description]
+    try:
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        extents = f"{box.x},{box.y},{box.width},{box.height}"
+    except NotImplementedError:  # the application itself has no place
+        extents = ""
+    labels = [
+        relation.getTarget(i).name
+        for relation in node.getRelationSet()
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+        for i in range(relation.getNTargets())
+    ]
+    fields = [role(node), node.name, "showing" if showing else "hidden", node.description,
+              extents, ",".join(labels)]
     yield "|".join(field.replace("\n", " ") for field in fields)
     for child in node:
         if child is not None:
