@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
+#include "toolkit/device_extents.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
 #include "toolkit/popup_menu.h"
@@ -107,6 +108,8 @@ private:
 TForm::TForm(TComponent *owner) : TWinControl(owner)
 {
     [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(formAccessible), true);
+    // Asked before the form's own factory: the window reports the screen's pixels.
+    InstallDeviceExtents();
     auto *window = new FormWindow(this);
     m_scrollArea = new QScrollArea(window);
     m_scrollArea->setFrameShape(QFrame::NoFrame);

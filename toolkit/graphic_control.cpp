@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/graphic_control.h"
 
+#include "toolkit/device_extents.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
@@ -42,6 +44,9 @@ private:
 class GraphicAccessible : public QAccessibleWidget {
 public:
     GraphicAccessible(GraphicWidget *widget) : QAccessibleWidget(widget, widget->Role()) {}
+
+    // Its factory is asked before the wrapping one (device_extents.h).
+    QRect rect() const override { return deviceRect(widget(), QAccessibleWidget::rect()); }
 
     QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override

@@ -251,6 +251,29 @@ await_and_check english 5 "${IN_ENGLISH[@]}"
 
 close_window_and_expect_exit
 
+# At a ratio the bus reports the screen's pixels, as the X server has them:
+# the window where xwininfo finds it, and a button at its stored place and
+# size times the ratio (within the pixel that rounding gives or takes).
+near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+extents_match() { # ROLE|NAME X Y W H
+    local box x y w h
+    box=$(awk -F'|' -v want="$1" 'BEGIN { split(want, w, "|") } $1 == w[1] && $2 == w[2] { print $5; exit }' <<<"$TREE")
+    IFS=, read -r x y w h <<<"$box"
+    [[ -n "$h" ]] && near "$x" "$2" && near "$y" "$3" && near "$w" "$4" && near "$h" "$5"
+}
+for ratio in 1.25 2; do
+    QT_SCALE_FACTOR=$ratio BARE_X=$(awk -v r="$ratio" 'BEGIN { print int(150 * r) }') \
+        BARE_Y=$(awk -v r="$ratio" 'BEGIN { print int(450 * r) }') start_program
+    await_and_check "scale_$ratio" 15 "frame|$TITLE_RU|showing"
+    at() { awk -v r="$ratio" -v v="$1" 'BEGIN { printf "%d", v * r + 0.5 }'; }
+    check "at $ratio the frame lies where the window is, $WIN_X,$WIN_Y ${WIN_W}x$WIN_H" \
+        "the bus says $(awk -F'|' '$1 == "frame" { print $5 }' <<<"$TREE")" \
+        extents_match "frame|$TITLE_RU" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H"
+    check "at $ratio «Опрделение» lies at its stored place times $ratio" \
+        "the bus says $(awk -F'|' '$2 == "Опрделение" { print $5 }' <<<"$TREE")" \
+        extents_match "push button|Опрделение" $((WIN_X + $(at 32))) $((WIN_Y + $(at 80))) "$(at 161)" "$(at 25)"
+    close_window_and_expect_exit
+done
 if [[ $FAILURES -gt 0 ]]; then
     log "$FAILURES check(s) failed in $SCENARIO; trees and screenshots in $SHOTS"
     exit 1
