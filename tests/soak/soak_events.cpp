@@ -69,7 +69,7 @@ QString shown(const QString &text)
         if (ch == QLatin1Char('\n'))
             out += QStringLiteral("\\n");
         else if (ch.unicode() < 32 || ch.unicode() == 127 || ch.isSurrogate() || !ch.isPrint())
-            out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            out += QStringLiteral("\\u%1").arg(uint(ch.unicode()), 4, 16, QLatin1Char('0'));
         else
             out += ch;
     }
