@@ -98,7 +98,15 @@ SCRIPT_PID=""
 start_reader() {
     rm -f "$ORCA_LOG"
     mkdir -p "$HOME/orca"
-    script --quiet --flush --command "exec orca --disable speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
+    # Orca 48 and later log an announcement only while speech is on: there
+    # speech stays on, through a speech system that says nothing. Older ones
+    # log every utterance with speech off, and have no such option.
+    local speech="--disable speech"
+    if orca --help 2>/dev/null | grep -q -- --speech-system; then
+        speech="--enable speech --speech-system silent_speech"
+        export PYTHONPATH=$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}
+    fi
+    script --quiet --flush --command "exec orca $speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
         "$ORCA_LOG" </dev/null >/dev/null 2>"$SHOTS/$SCENARIO.orca.err" &
     SCRIPT_PID=$!
     # It listens once it has asked the registry for the focus events.
