@@ -21,8 +21,15 @@ TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
 {
 }
 
-const QImage &TBitmap::DecodeFor(qreal, int)
+const QImage &TBitmap::DecodeFor(qreal devicePixelRatio, int)
 {
+    if (!qFuzzyCompare(devicePixelRatio, m_image.devicePixelRatio())) {
+        // Shown on a screen of another density: drawn again there, as sharp
+        // as if it had been drawn there from the start.
+        m_canvas.Flush();
+        m_image = whiteImage(m_width, m_height, devicePixelRatio);
+        m_canvas.Redraw();
+    }
     m_canvas.Flush();
     return m_image;
 }

@@ -22,7 +22,8 @@ public:
     // The pixels as drawn so far; a drawing in progress is finished by
     // DecodeFor, before the bitmap is shown, or by Canvas().Flush().
     const QImage &Image() const override { return m_image; }
-    // Drawn at its own density whatever the screen's.
+    // At the screen's density: a bitmap shown on a screen of another one is
+    // drawn again at that density, from what its canvas keeps.
     const QImage &DecodeFor(qreal devicePixelRatio, int rows) override;
     TCanvas &Canvas() { return m_canvas; }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/button.h"
 
+#include "toolkit/focus_style.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -31,6 +33,7 @@ TButton::TButton(TComponent *owner) : TWinControl(owner)
     auto *button = new ButtonWidget;
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+    useFocusStyle(button);
     SetHandle(button);
     TrackMouse(button);
     ApplyTabStop();

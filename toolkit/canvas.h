@@ -4,7 +4,9 @@
 // TCanvas: drawing on a bitmap with a pen position, a font, an opaque white
 // text background and a black 1-pixel pen. Coordinates are pixels of the
 // layout; a bitmap with more device pixels per layout pixel is drawn at its
-// own resolution. Whatever falls outside the bitmap is cut off.
+// own resolution. Whatever falls outside the bitmap is cut off. The canvas
+// keeps what it has drawn that still shows, so that it can draw the same
+// picture again at another density.
 
 #include "toolkit/text_cell.h"
 #include "toolkit/types.h"
@@ -15,6 +17,7 @@
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -48,12 +51,29 @@ public:
 
     // Ends the current painting so the pixels can be read or shown.
     void Flush();
+    // Draws again, on the image as it is now (a white one of another density),
+    // all that was drawn and is still to be seen: the same picture as if it
+    // had been drawn there from the start.
+    void Redraw();
     // Runs after every drawing operation.
     std::function<void()> OnChange;
 
 private:
+    // One drawing operation, and the part of the picture it may change.
+    struct Stroke {
+        enum class Kind { Line, Text, Fill } kind;
+        QPoint from;
+        QPoint to;
+        QString text;
+        QColor color;
+        QRect extent;
+    };
+
     QPainter &Painter();
     void Changed();
+    void Paint(const Stroke &stroke);
+    // Keeps a stroke; a fill forgets the strokes it covers wholly.
+    void Keep(Stroke stroke);
 
     QImage *m_image;
     std::unique_ptr<QPainter> m_painter;
@@ -61,6 +81,7 @@ private:
     QFont m_font;
     TextCell m_cell;
     QColor m_brushColor = Qt::white;
+    std::vector<Stroke> m_strokes;
 };
 
 } // namespace toolkit

@@ -42,10 +42,19 @@ void TCustomEdit::SetCaption(const QString &text)
         textProperty(Handle()).write(Handle(), text);
 }
 
+void TCustomEdit::FontChanged()
+{
+    TWinControl::FontChanged();
+    ColorChanged();
+}
+
 void TCustomEdit::ColorChanged()
 {
+    if (!Handle())
+        return;
     QPalette palette = Handle()->palette();
     palette.setColor(QPalette::Base, toQColor(Color()));
+    palette.setColor(QPalette::Text, textColorOn(Font().Color, Color()));
     Handle()->setPalette(palette);
 }
 

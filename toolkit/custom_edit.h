@@ -5,7 +5,8 @@
 // text of their widget, which the program's text replaces only where it
 // differs, so setting the text a field holds changes nothing and runs no
 // change event; their colour is the ground the text stands on, the window
-// colour unless stored otherwise.
+// colour unless stored otherwise, and their text stays legible on it
+// (textColorOn).
 
 #include "toolkit/win_control.h"
 
@@ -22,6 +23,7 @@ protected:
     // that swallows the mouse, and over `viewport` too where the widget
     // scrolls its text inside one.
     void SetEditWidget(QWidget *widget, QWidget *viewport = nullptr);
+    void FontChanged() override;
     void ColorChanged() override;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,13 +22,19 @@ public:
     explicit FormWindow(TForm *form) : m_form(form) {}
 
 protected:
-    void resizeEvent(QResizeEvent *) override { m_form->m_scrollArea->setGeometry(rect()); }
+    void resizeEvent(QResizeEvent *) override
+    {
+        m_form->m_scrollArea->setGeometry(rect());
+        m_form->KeepLayoutSize();
+    }
     void showEvent(QShowEvent *) override { m_form->FitOuterSize(); }
     bool event(QEvent *event) override
     {
         // The frame is known only once the desktop has framed the window.
         if (event->type() == QEvent::Expose || event->type() == QEvent::Move)
             m_form->FitOuterSize();
+        if (event->type() == QEvent::ScreenChangeInternal)
+            m_form->KeepLayoutSize();
         if (event->type() == QEvent::WindowActivate && !focusWidget())
             m_form->FocusFirstControl();
         return QWidget::event(event);
@@ -58,6 +65,26 @@ public:
         setAccessibleName(message);
         lower();
         show();
+    }
+};
+
+// The keys of paging a document that no focused control takes reach the
+// client area: PageUp and PageDown (Qt's scroll area pages by them itself),
+// Ctrl+Home and Ctrl+End to the top and the bottom.
+class ClientScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool control = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+        if (control && event->key() == Qt::Key_Home)
+            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        else if (control && event->key() == Qt::Key_End)
+            verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        else
+            QScrollArea::keyPressEvent(event);
     }
 };
 
@@ -111,7 +138,7 @@ TForm::TForm(TComponent *owner) : TWinControl(owner)
     // Asked before the form's own factory: the window reports the screen's pixels.
     InstallDeviceExtents();
     auto *window = new FormWindow(this);
-    m_scrollArea = new QScrollArea(window);
+    m_scrollArea = new ClientScrollArea(window);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(true);
@@ -170,6 +197,43 @@ void TForm::FitOuterSize()
         return;
     m_fitted = true;
     Handle()->resize(Width() - frame.left() - frame.right(), Height() - frame.top() - frame.bottom());
+}
+
+void TForm::KeepLayoutSize()
+{
+    // Qt keeps a window's size in device pixels as it moves to a screen of
+    // another density, which would show a part of the layout, or the layout
+    // in a corner: the window takes its layout size again whenever it is
+    // given that old device size, which Qt may do again late, while any
+    // other size (the user's) becomes the layout size.
+    constexpr int attempts = 4;
+    QWidget *window = Handle();
+    // The native window's size: the widget may not have heard of the change yet.
+    QWindow *native = window->windowHandle();
+    const QSize size = native ? native->size() : window->size();
+    const qreal ratio = window->devicePixelRatioF();
+    if (m_layoutRatio != 0 && !qFuzzyCompare(ratio, m_layoutRatio)) {
+        m_deviceSizeKept = (QSizeF(m_layoutSize) * m_layoutRatio / ratio).toSize();
+        m_restoresLeft = attempts;
+    }
+    m_layoutRatio = ratio;
+    const auto near = [](QSize a, QSize b) {
+        return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+    };
+    if (size == m_layoutSize)
+        return;
+    if (m_restoresLeft > 0 && near(size, m_deviceSizeKept) &&
+        !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        --m_restoresLeft;
+        // Asked of the native window: the widget may take itself for that size already.
+        if (native)
+            native->resize(m_layoutSize);
+        else
+            window->resize(m_layoutSize);
+        return;
+    }
+    m_restoresLeft = 0;
+    m_layoutSize = size;
 }
 
 void TForm::Show()

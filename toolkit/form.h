@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm: a top-level window. Its client area scrolls as a whole whenever shown
-// controls reach beyond it, paints its graphic controls in order of creation
-// below its windowed ones, and hands each mouse move over its client area to
-// the topmost shown graphic control under the pointer, or to its own
-// OnMouseMove over bare background.
+// controls reach beyond it (by the paging keys too, where the focused control
+// leaves them), paints its graphic controls in order of creation below its
+// windowed ones, and hands each mouse move over its client area to the
+// topmost shown graphic control under the pointer, or to its own OnMouseMove
+// over bare background. Moved to a screen of another density, it keeps its
+// size in layout pixels.
 
 #include "toolkit/win_control.h"
 
@@ -58,6 +60,9 @@ protected:
 private:
     void FitOuterSize();
     void UpdateExtent();
+    // Keeps the window's layout size when it moves to a screen of another
+    // density.
+    void KeepLayoutSize();
     friend class FormWindow;
 
     QScrollArea *m_scrollArea = nullptr;
@@ -65,6 +70,11 @@ private:
     QWidget *m_notice = nullptr;
     QIcon m_icon;
     bool m_fitted = false;
+    QSize m_layoutSize;
+    qreal m_layoutRatio = 0;
+    // The size Qt gives the window on a screen of another density.
+    QSize m_deviceSizeKept;
+    int m_restoresLeft = 0;
 };
 
 } // namespace toolkit

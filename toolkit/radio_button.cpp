@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/radio_button.h"
 
+#include "toolkit/focus_style.h"
+
 #include <QRadioButton>
 
 namespace toolkit {
@@ -14,6 +16,7 @@ TRadioButton::TRadioButton(TComponent *owner) : TWinControl(owner)
         if (checked)
             Click();
     });
+    useFocusStyle(radio);
     SetHandle(radio);
     TrackMouse(radio);
     ApplyTabStop();

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/scroll_bar.h"
 
+#include "toolkit/focus_style.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -82,6 +84,7 @@ TScrollBar::TScrollBar(TComponent *owner) : TWinControl(owner)
         if (OnChange)
             OnChange(this);
     });
+    useFocusStyle(scrollBar);
     SetHandle(scrollBar);
     TrackMouse(scrollBar);
     ApplyTabStop();

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace toolkit {
@@ -24,6 +26,8 @@ QColor toQColor(TColor color)
         return palette.color(QPalette::Base);
     case TColor::clWindowText:
         return palette.color(QPalette::WindowText);
+    case TColor::clInfoText:
+        return palette.color(QPalette::ToolTipText);
     case TColor::clInfoBk:
         return palette.color(QPalette::ToolTipBase);
     default: {
@@ -31,6 +35,48 @@ QColor toQColor(TColor color)
         return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
     }
     }
+}
+
+namespace {
+
+double relativeLuminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// The text colour a palette pairs with each of its backgrounds.
+TColor pairedText(TColor background)
+{
+    switch (background) {
+    case TColor::clInfoBk:
+        return TColor::clInfoText;
+    default:
+        return TColor::clWindowText;
+    }
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor textColorOn(TColor text, TColor background)
+{
+    constexpr double legible = 4.5;
+    const QColor wanted = toQColor(text);
+    const QColor back = toQColor(background);
+    if (contrastRatio(wanted, back) >= legible)
+        return wanted;
+    const QColor paired = toQColor(pairedText(background));
+    return contrastRatio(paired, back) > contrastRatio(wanted, back) ? paired : wanted;
 }
 
 namespace {

@@ -24,11 +24,22 @@ enum class TColor : std::uint32_t {
     clBtnFace = 0x8000000F,
     clWindow = 0x80000005,
     clWindowText = 0x80000008,
+    clInfoText = 0x80000017,
     clInfoBk = 0x80000018,
 };
 
 // Maps a colour to what the desktop shows for it now.
 QColor toQColor(TColor color);
+
+// The contrast of two colours as legibility guidelines measure it, from 1
+// (the same luminance) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// The colour a text is drawn in on a background. A system's text colour that
+// its palette makes unreadable there (below 4.5:1) gives way to the text
+// colour the palette pairs with that background (clInfoText on clInfoBk),
+// where that one reads better.
+QColor textColorOn(TColor text, TColor background);
 
 struct TFont {
     QString Name = QStringLiteral("MS Sans Serif");

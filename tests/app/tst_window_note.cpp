@@ -5,6 +5,10 @@
 
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
 using namespace window_test;
 
 namespace {
@@ -214,6 +218,58 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 inNoteColour += shown.pixelColor(x, y) == note;
         QVERIFY2(inNoteColour > shown.width() * shown.height() / 2, qPrintable(QString::number(inNoteColour)));
+    }
+
+    // A part of the note, selected by the keys or by dragging the mouse
+    // over it, is what a copy puts on the clipboard: exactly those
+    // characters, a line's end as a line feed and the blanks at its end kept.
+    void partOfTheNoteIsCopied_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("keys, within a line") << false << 2 << 7 << QStringLiteral("Если вы");
+        QTest::newRow("keys, over a line's end") << false << 30 << 11 << QStringLiteral("что \nимеете");
+        QTest::newRow("mouse, two words") << true << 11 << 17 << QStringLiteral("смогли определить");
+        QTest::newRow("mouse, over a line's end") << true << 56 << 13 << QStringLiteral("ической \nпрог");
+    }
+    void partOfTheNoteIsCopied()
+    {
+        QFETCH(bool, byMouse);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, copied);
+        apply(Event::Button3);
+        auto *memo = qobject_cast<QPlainTextEdit *>(m_form->Memo1->Handle());
+        QVERIFY(memo && memo->isVisible());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        if (byMouse) {
+            // From the left edge of the first character to that of the one after the last.
+            const auto pointAt = [memo](int position) {
+                QTextCursor cursor(memo->document());
+                cursor.setPosition(position);
+                const QRect place = memo->cursorRect(cursor);
+                return QPoint(place.left(), place.center().y());
+            };
+            QWidget *viewport = memo->viewport();
+            QTest::mousePress(viewport, Qt::LeftButton, {}, pointAt(from));
+            QTest::mouseMove(viewport, pointAt(from + length));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, pointAt(from + length));
+        } else {
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < from; ++i)
+                QTest::keyClick(memo, Qt::Key_Right);
+            for (int i = 0; i < length; ++i)
+                QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        QVERIFY(m_form->Memo1->Focused());
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // Copying leaves the note as it was.
+        QCOMPARE(m_form->Memo1->Lines().size(), 5);
+        QCOMPARE(m_form->Memo1->Lines()[1], QStringLiteral("имеете дело с арифметической "));
     }
 
     void timerTicksEverySecond()

@@ -3,10 +3,12 @@
 // The window moved between two screens of different density (offscreen, a
 // plain one at 1 and a dense one at 2.5 device pixels per layout pixel): Qt
 // tells the window its new ratio, and the pictures and the icon follow it,
-// each shown from the rendering that suits the screen it is on now.
+// each shown from the rendering that suits the screen it is on now; the
+// formula is drawn again there, as a formula first drawn there; and the
+// window keeps its layout size.
 
 #include "area_average_reference.h"
-#include "window_fixture.h"
+#include "window_actions.h"
 
 #include <QIcon>
 #include <QScreen>
@@ -51,6 +53,13 @@ void moveTo(TForm1 *form, QScreen *screen)
 class tst_WindowScreens : public QObject {
     Q_OBJECT
 
+    // The formula area as the window shows it now, at its device pixels.
+    static QImage formulaShown(TForm1 *form)
+    {
+        form->ClientWidget()->grab(); // painted at the screen's density
+        return form->Image3->Picture().Graphic()->Image().convertToFormat(QImage::Format_RGB32);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -83,6 +92,87 @@ private slots:
             QCOMPARE(icon.size(), QSize(150, 113) * ratio);
             QVERIFY(picture_test::largestDifference(icon, iconAt(ratio)) <= 1);
         }
+    }
+
+    // A window moved to a screen of another density, and back, keeps the
+    // size of its layout; Qt alone would keep its size in device pixels.
+    void windowKeepsItsLayoutSize()
+    {
+        auto form = makeWindow();
+        TForm1 *f = form.get();
+        const QSize layout = f->Handle()->size();
+        QCOMPARE(f->Handle()->devicePixelRatioF(), 1.0);
+        for (const qreal ratio : {2.5, 1.0, 2.5, 1.0}) {
+            moveTo(f, screenOf(ratio));
+            QCOMPARE(f->Handle()->devicePixelRatioF(), ratio);
+            QTRY_COMPARE(f->Handle()->size(), layout);
+            QCOMPARE(windowOf(f)->size(), layout);
+            // The client area holds the whole layout without scrolling.
+            bool horizontal = false, vertical = false;
+            QVERIFY(!scrollBarsShown(f, &horizontal, &vertical));
+        }
+        // A size the user gives is the layout size from then on.
+        f->Handle()->resize(800, 600);
+        QTRY_COMPARE(f->Handle()->size(), QSize(800, 600));
+        moveTo(f, screenOf(2.5));
+        QTRY_COMPARE(f->Handle()->size(), QSize(800, 600));
+    }
+
+    // Shown on a screen of another density, the formula is drawn again there:
+    // pixel for pixel the formula a window first drew on that screen, after
+    // a pan and after a new solve too.
+    void formulaIsDrawnAtTheScreensDensity_data()
+    {
+        QTest::addColumn<qreal>("solvedAt");
+        QTest::addColumn<int>("pan");
+        QTest::addColumn<qreal>("shownAt");
+        QTest::addColumn<bool>("solveAgain");
+        QTest::newRow("solved at 1, shown at 2.5") << 1.0 << 0 << 2.5 << false;
+        QTest::newRow("solved at 2.5, shown at 1") << 2.5 << 0 << 1.0 << false;
+        QTest::newRow("panned at 1, shown at 2.5") << 1.0 << 37 << 2.5 << false;
+        QTest::newRow("solved at 1, solved again at 2.5") << 1.0 << 0 << 2.5 << true;
+        QTest::newRow("panned at 2.5, solved again at 1") << 2.5 << 120 << 1.0 << true;
+    }
+    void formulaIsDrawnAtTheScreensDensity()
+    {
+        QFETCH(qreal, solvedAt);
+        QFETCH(int, pan);
+        QFETCH(qreal, shownAt);
+        QFETCH(bool, solveAgain);
+        const QString order = "4";
+        const QStringList sums{"1", "9", "36", "-100", "225"};
+
+        // The window that moves.
+        auto moved = makeWindow();
+        moveTo(moved.get(), screenOf(solvedAt));
+        solve(moved.get(), order, sums);
+        moved->ScrollBar2->SetPosition(pan);
+        const QImage before = formulaShown(moved.get());
+        QCOMPARE(before.devicePixelRatio(), solvedAt);
+        moveTo(moved.get(), screenOf(shownAt));
+        if (solveAgain) {
+            click(moved->Button4);
+            moved->ScrollBar2->SetPosition(pan);
+        }
+        const QImage after = formulaShown(moved.get());
+        moved.reset();
+
+        // A window that drew the same formula on that screen from the start.
+        auto there = makeWindow();
+        moveTo(there.get(), screenOf(shownAt));
+        solve(there.get(), order, sums);
+        there->ScrollBar2->SetPosition(pan);
+        const QImage expected = formulaShown(there.get());
+
+        QCOMPARE(after.devicePixelRatio(), shownAt);
+        QCOMPARE(after.size(), QSize(qCeil(369 * shownAt), qCeil(89 * shownAt)));
+        QCOMPARE(expected.size(), after.size());
+        QVERIFY(after == expected);
+        // What the window paints is that drawing.
+        const QImage painted =
+            there->Image3->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.size(), expected.size());
+        QVERIFY(painted == expected);
     }
 };
 

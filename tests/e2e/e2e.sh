@@ -6,7 +6,7 @@
 #
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
-# SCENARIO is one of: window topics solver note language arguments no_display
+# SCENARIO is one of: window topics solver keys note language arguments no_display
 # unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
 # the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
@@ -216,6 +216,73 @@ scenario_solver() {
     else
         fail "the numerator did not move after a click on the scroll bar's right arrow (see $SHOT)"
     fi
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- keys
+# Every copy of the formula from the keyboard alone: the key of each copy, and
+# the copy menu that Shift+F10 and the Menu key open at the formula area on a
+# focused button, chosen with the arrow keys and Enter. Needs xclip.
+CUBES_TEXT="(72n^2 + 144n^3 + 72n^4) / 288"
+CUBES_LATEX='\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}'
+CUBES_REDUCED="(n^2 + 2n^3 + n^4) / 4"
+# The menu's first entry, right of and below the formula area's centre, where
+# the area itself is blank.
+MENU_PROBE=($((FORMULA_X + 204)) $((FORMULA_Y + 46)) 100 16)
+clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
+set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
+menu_dark() {
+    shot menu
+    PATCH=$(patch "$SHOT" "${MENU_PROBE[@]}")
+    local dark=${PATCH#*dark=}
+    echo "${dark%% *}"
+}
+menu_open() { (($(menu_dark) > 20)); }
+menu_closed() { (($(menu_dark) == 0)); }
+
+scenario_keys() {
+    start_server
+    start_program
+    click "${BUTTON3[@]}"
+    poll 5 field_shown 256 92 || abort "the solver view did not open (see $SHOT)"
+    type_into "${EDIT21[@]}" 4
+    poll 5 field_shown 256 164 || abort "order 4 did not bring up Edit5 (see $SHOT)"
+    local sum y=74
+    for sum in 1 9 36 100 225; do
+        type_into 252 $y $sum
+        y=$((y + 24))
+    done
+    click "${BUTTON4[@]}" # «пуск», which keeps the focus
+    move $BARE_X $BARE_Y
+    poll 5 formula_drawn || abort "no formula after \"пуск\" (see $SHOT)"
+    check "the formula area is blank where the menu will open" "$PATCH" menu_closed
+
+    local keys want
+    for keys in "ctrl+shift+c|$CUBES_TEXT" "ctrl+shift+l|$CUBES_LATEX" "ctrl+shift+r|$CUBES_REDUCED"; do
+        want=${keys#*|}
+        set_clipboard before
+        xdotool key "${keys%%|*}"
+        check "${keys%%|*} copies $want" "the clipboard holds \"$(xclip -o -selection clipboard)\"" \
+            poll 5 clipboard_is "$want"
+    done
+
+    # The second entry by Shift+F10, the third by the Menu key.
+    local open entry=2
+    for open in shift+F10 Menu; do
+        set_clipboard before
+        xdotool key "$open"
+        if poll 5 menu_open; then
+            pass "$open opens the copy menu at the formula area"
+            xdotool key $(printf 'Down %.0s' $(seq "$entry")) Return
+            want=$([[ $entry == 2 ]] && echo "$CUBES_LATEX" || echo "$CUBES_REDUCED")
+            check "entry $entry of the menu, chosen by keys, copies $want" \
+                "the clipboard holds \"$(xclip -o -selection clipboard)\"" poll 5 clipboard_is "$want"
+            poll 5 menu_closed || fail "the menu stayed open after Enter (see $SHOT)"
+        else
+            fail "$open opened no menu at the formula area (see $SHOT, $PATCH)"
+        fi
+        entry=3
+    done
     close_window_and_expect_exit
 }
 
@@ -514,7 +581,7 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
+window | topics | solver | keys | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

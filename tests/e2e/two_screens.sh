@@ -4,8 +4,9 @@
 # The window moved between two screens of different density: one X server
 # whose root is split into two RandR monitors, "plain" at a device pixel
 # ratio of 1 and "dense" at 2 (QT_SCREEN_SCALE_FACTORS). Moved onto the
-# dense one, the window is painted at 2 and its pictures switch to their 2x
-# renderings' own pixels; moved back, to the 96-dpi pictures again.
+# dense one, the window keeps its layout size, is painted at 2 and its
+# pictures switch to their 2x renderings' own pixels; moved back, to the
+# 96-dpi pictures again.
 #
 #   two_screens.sh PROGRAM CLOSER SHOTS-DIR
 #
@@ -31,30 +32,28 @@ xrandr --setmonitor dense 1500/397x1100/291+1500+0 none >/dev/null ||
 export QT_SCREEN_SCALE_FACTORS="plain=1;dense=2"
 start_program
 
-# move_to X Y W H RATIO: moves and sizes the window (device pixels), and
-# waits until it has its new place and is painted there at RATIO: device
-# pixel 1000, 600 lies on the definition page at 2 and right of it at 1, and
-# 660, 195 on the page at 2 and on the bare window at 1. Qt keeps a window's
-# size in device pixels as it moves to a screen of another ratio, and may
-# apply that size after the one asked for has arrived, so the place and the
-# size are asked for again until the window has both: first the place, as a
-# person drags the window onto the other screen, then the size.
+# move_to X Y W H RATIO: moves the window (device pixels), as a person drags
+# it onto the other screen, and waits until it is there, W x H device pixels
+# large (its layout size at RATIO: the window restores it itself, where Qt
+# alone keeps its size in device pixels), and painted at RATIO: device pixel
+# 1000, 600 lies on the definition page at 2 and right of it at 1, and
+# 660, 195 on the page at 2 and on the bare window at 1. The place is asked
+# for again until the window has it; the size never is.
 painted_at() {
     read_window_place
     if [[ "$WIN_X,$WIN_Y" != "$1,$2" ]]; then
         xdotool windowmove "$WINDOW" "$1" "$2"
         return 1
     fi
-    if [[ "${WIN_W}x$WIN_H" != "${3}x$4" ]]; then
-        xdotool windowsize "$WINDOW" "$3" "$4"
-        return 1
-    fi
+    [[ "${WIN_W}x$WIN_H" == "${3}x$4" ]] || return 1
     shot "$5"
     if [[ $5 == 2 ]]; then kind "$SHOT" 1000 600 4 4 paper; else kind "$SHOT" 660 195 8 8 grey; fi
 }
 move_to() {
     xdotool windowmove "$WINDOW" "$1" "$2"
-    poll 20 painted_at "$@" || abort "the window was not painted at $1,$2 as ${3}x$4 at a ratio of $5 (see $SHOT)"
+    poll 20 painted_at "$@" ||
+        abort "the window was not painted at $1,$2 as ${3}x$4 at a ratio of $5 (now ${WIN_W}x$WIN_H at $WIN_X,$WIN_Y; see $SHOT)"
+    pass "moved to $1,$2 at a ratio of $5, the window keeps its layout size: ${3}x$4 device pixels"
     RATIO=$5
 }
 

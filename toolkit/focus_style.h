@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The zelvar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Internal: the desktop's style, with the marks a keyboard user needs. The
+// focused button, radio button and scroll bar wear a ring from the first
+// frame (Qt's styles show one only after a key has moved the focus, and none
+// on a scroll bar), and an unselected radio button's circle stands out from
+// the window; both at least 3:1 against what lies around them.
+
+class QStyle;
+class QWidget;
+
+namespace toolkit {
+
+// Gives a windowed control's widget the style with these marks.
+void useFocusStyle(QWidget *widget);
+
+} // namespace toolkit
