@@ -6,7 +6,7 @@
 #
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
-# SCENARIO is one of: window topics solver keys note language arguments no_display
+# SCENARIO is one of: window topics solver keys dark note language arguments no_display
 # unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
 # the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
@@ -283,6 +283,59 @@ scenario_keys() {
         fi
         entry=3
     done
+    close_window_and_expect_exit
+}
+
+# ---------------------------------------------------------------- dark
+# A dark desktop: Qt's gtk3 platform theme with Adwaita:dark, whose palette
+# keeps the tooltip's light ground but makes the window text light. The
+# note's text and an unselected radio button's circle are measured on the
+# screen against their grounds, as legibility guidelines measure contrast.
+# Needs qt6-gtk-platformtheme and gnome-themes-extra.
+contrasts() {
+    convert "$1" -depth 8 "$TMP_DIR/contrast.ppm"
+    python3 - "$TMP_DIR/contrast.ppm" "$WIN_X" "$WIN_Y" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read().split(b'\n', 3)
+width = int(data[1].split()[0])
+pixels = data[3]
+left, top = int(sys.argv[2]), int(sys.argv[3])
+def at(x, y):
+    i = ((top + y) * width + left + x) * 3
+    return tuple(pixels[i:i + 3])
+def luminance(c):
+    lin = [v / 255 / 12.92 if v / 255 <= 0.04045 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in c]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+window = at(150, 450)
+note = at(194, 274)
+text = max(contrast(at(x, y), note) for x in range(26, 207) for y in range(202, 279))
+circle = [contrast(at(x, y), window) for x in range(40, 56) for y in range(400, 417)]
+print("window=#%02x%02x%02x note=#%02x%02x%02x text=%.2f circle=%.2f circle_pixels=%d"
+      % (window + note + (text, max(circle), sum(c >= 3 for c in circle))))
+PY
+}
+figure() { sed -n "s/.* $1=\([0-9.]*\).*/\1/p" <<<" $CONTRASTS"; }
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+note_ground_shown() { shot dark; kind "$SHOT" "${NOTE_INSIDE[@]}" other; }
+
+scenario_dark() {
+    start_server
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+    GREY_MIN=1
+    start_program
+    check "the window takes the dark theme's colour" "grey $GREY" test "${GREY%% *}" -lt 100
+    move $BARE_X $BARE_Y
+    move "${BUTTON3[@]}"
+    poll 5 note_ground_shown || abort "the note did not show (see $SHOT)"
+    CONTRASTS=$(contrasts "$SHOT")
+    log "     [$SCENARIO] $CONTRASTS"
+    check "the note's text reads on its ground at 4.5:1 or more" "$CONTRASTS" at_least "$(figure text)" 4.5
+    check "an unselected radio button's circle stands out from the window at 3:1 or more" "$CONTRASTS" \
+        at_least "$(figure circle)" 3
+    check "a ring's worth of the circle's pixels stand out at 3:1" "$CONTRASTS" at_least "$(figure circle_pixels)" 20
     close_window_and_expect_exit
 }
 
@@ -581,7 +634,7 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | keys | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
+window | topics | solver | keys | dark | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

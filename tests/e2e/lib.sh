@@ -88,16 +88,18 @@ read_window_place() {
     WIN_H=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
-# The window's grey, sampled where no control lies in any view.
+# The window's grey, sampled where no control lies in any view; at least
+# GREY_MIN bright (a dark desktop theme sets it lower).
 BARE_X=150
 BARE_Y=450
+GREY_MIN=160
 painted() {
     shot started
     local p
     p=$(pixel "$SHOT" $BARE_X $BARE_Y)
     local r g b
     read -r r g b <<<"$p"
-    [[ $r == "$g" && $g == "$b" && $r -ge 160 && $r -lt 255 ]] && GREY="$p"
+    [[ $r == "$g" && $g == "$b" && $r -ge $GREY_MIN && $r -lt 255 ]] && GREY="$p"
 }
 
 # start_program [ARGUMENT...]
