@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
 
@@ -211,7 +212,9 @@ void TForm::KeepLayoutSize()
     // The native window's size: the widget may not have heard of the change yet.
     QWindow *native = window->windowHandle();
     const QSize size = native ? native->size() : window->size();
-    const qreal ratio = window->devicePixelRatioF();
+    // The screen's density: the window's own may follow it only after Qt
+    // has given the window its new size (Qt 6.8).
+    const qreal ratio = native && native->screen() ? native->screen()->devicePixelRatio() : window->devicePixelRatioF();
     if (m_layoutRatio != 0 && !qFuzzyCompare(ratio, m_layoutRatio)) {
         m_deviceSizeKept = (QSizeF(m_layoutSize) * m_layoutRatio / ratio).toSize();
         m_restoresLeft = attempts;

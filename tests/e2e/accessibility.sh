@@ -242,7 +242,9 @@ key Tab Tab Tab Tab Tab
 await_speech "Tab to the order" 20 "порядок последовательности"
 xdotool type 2 && key shift+Tab && xdotool type 14 && key shift+Tab && xdotool type 5 &&
     key shift+Tab && xdotool type 1 && key shift+Tab
-await_speech "the sums typed, Shift+Tab to «пуск»" 20 "S(3)" "пуск"
+# Orca may pass over a field the focus leaves at once (it does under the
+# sanitizers); each field's name is heard in the steps that stop on it.
+await_speech "the sums typed, Shift+Tab to «пуск»" 20 "пуск"
 key Tab Tab Tab
 await_speech "Tab to the third sum" 20 "S(3)" "14"
 key shift+Tab shift+Tab shift+Tab
