@@ -55,6 +55,10 @@ public:
     // all that was drawn and is still to be seen: the same picture as if it
     // had been drawn there from the start.
     void Redraw();
+    // How many drawing operations are kept for Redraw: a fill forgets those
+    // it covers wholly, so a picture drawn over and over keeps only what
+    // shows.
+    std::size_t KeptStrokes() const { return m_strokes.size(); }
     // Runs after every drawing operation.
     std::function<void()> OnChange;
 

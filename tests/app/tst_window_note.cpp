@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 
 using namespace window_test;
@@ -218,6 +219,39 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 inNoteColour += shown.pixelColor(x, y) == note;
         QVERIFY2(inNoteColour > shown.width() * shown.height() / 2, qPrintable(QString::number(inNoteColour)));
+    }
+
+    // The note's text runs close to its frame, as in a native edit control:
+    // its first glyph two pixels inside the frame's inner edge (after its own
+    // bearing) and its first line's cell two pixels below it.
+    void noteTextStandsCloseToTheFrame()
+    {
+        apply(Event::Button3);
+        auto *memo = qobject_cast<QPlainTextEdit *>(m_form->Memo1->Handle());
+        QVERIFY(memo);
+        const QImage shown = memo->grab().toImage();
+        const QRect inside = memo->viewport()->geometry();
+        int left = shown.width(), top = shown.height();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                }
+        // Where each line's first glyph puts ink, after the blanks it begins
+        // with; the topmost ink is that of the first line's tallest glyph.
+        const QFontMetrics metrics(memo->font());
+        int ink = shown.width();
+        for (QTextBlock block = memo->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const qsizetype first = text.indexOf(text.trimmed());
+            ink = std::min(ink, metrics.horizontalAdvance(text.left(first)) + metrics.leftBearing(text.at(first)));
+        }
+        QVERIFY2(qAbs(left - (inside.left() + 2 + ink)) <= 1,
+                 qPrintable(QStringLiteral("first ink column %1, frame's inner edge %2").arg(left).arg(inside.left())));
+        const int ascent = -metrics.tightBoundingRect(memo->document()->firstBlock().text()).top();
+        QVERIFY2(qAbs(top - (inside.top() + 2 + metrics.ascent() - ascent)) <= 1,
+                 qPrintable(QStringLiteral("first ink row %1, frame's inner edge %2").arg(top).arg(inside.top())));
     }
 
     // A part of the note, selected by the keys or by dragging the mouse

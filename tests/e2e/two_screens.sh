@@ -6,21 +6,28 @@
 # ratio of 1 and "dense" at 2 (QT_SCREEN_SCALE_FACTORS). Moved onto the
 # dense one, the window keeps its layout size, is painted at 2 and its
 # pictures switch to their 2x renderings' own pixels; moved back, to the
-# 96-dpi pictures again.
+# 96-dpi pictures again. A formula solved on the plain screen and carried to
+# the dense one is drawn again there, pixel for pixel as a formula first drawn
+# there (in a second run of the program, moved there before it solves).
 #
-#   two_screens.sh PROGRAM CLOSER SHOTS-DIR
+#   two_screens.sh PROGRAM CLOSER SHOTS-DIR [openbox]
 #
+# With "openbox" the same moves are made under that window manager, which
+# frames the window: the frame's outer size is the window's stored 702 x 498
+# at 96 dpi, and the client inside it keeps its layout size on either screen.
 # Screenshots and the program's output stay in SHOTS-DIR.
 set -uo pipefail
 
 PROGRAM=$1
 CLOSER=$2
 SHOTS=$3
-SCENARIO=two_screens
+MANAGER=${4:-}
+SCENARIO=two_screens${MANAGER:+_$MANAGER}
 mkdir -p "$SHOTS"
 rm -f "$SHOTS/$SCENARIO"-*.png
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/pictures.sh"
+source "$(dirname "$0")/places.sh"
 
 trap cleanup EXIT
 
@@ -30,15 +37,45 @@ xrandr --setmonitor plain 1500/397x1100/291+0+0 screen >/dev/null ||
 xrandr --setmonitor dense 1500/397x1100/291+1500+0 none >/dev/null ||
     abort "the X server cannot split its screen into monitors"
 export QT_SCREEN_SCALE_FACTORS="plain=1;dense=2"
+if [[ $MANAGER == openbox ]]; then
+    openbox --sm-disable >"$SHOTS/$SCENARIO.openbox.log" 2>&1 &
+    MANAGER_PID=$!
+    # A window manager announces itself on the root window once it runs.
+    manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 10 manager_runs || abort "openbox did not start (see $SHOTS/$SCENARIO.openbox.log)"
+    trap 'kill "$MANAGER_PID" 2>/dev/null; cleanup' EXIT
+fi
 start_program
+
+# The client's size at a ratio of 1: the whole window without a manager; the
+# frame's inside under one, once the manager has said how wide its frame is.
+frame_extents() { # "left right top bottom", or nothing before the frame is on
+    xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p'
+}
+PLAIN_W=702
+PLAIN_H=498
+if [[ -n $MANAGER ]]; then
+    framed() { [[ -n $(frame_extents) ]]; }
+    poll 10 framed ||
+        abort "$MANAGER put no frame round the window"
+    read -r left right top bottom <<<"$(frame_extents)"
+    PLAIN_W=$((702 - left - right))
+    PLAIN_H=$((498 - top - bottom))
+    read_window_place
+    check "framed by $MANAGER ($left, $right, $top, $bottom), the window's outer size is 702x498" \
+        "its client is ${WIN_W}x$WIN_H" test "${WIN_W}x$WIN_H" == "${PLAIN_W}x$PLAIN_H"
+fi
 
 # move_to X Y W H RATIO: moves the window (device pixels), as a person drags
 # it onto the other screen, and waits until it is there, W x H device pixels
 # large (its layout size at RATIO: the window restores it itself, where Qt
-# alone keeps its size in device pixels), and painted at RATIO: device pixel
-# 1000, 600 lies on the definition page at 2 and right of it at 1, and
-# 660, 195 on the page at 2 and on the bare window at 1. The place is asked
-# for again until the window has it; the size never is.
+# alone keeps its size in device pixels), and painted at RATIO: DENSE_PROBE
+# (device pixels) lies on paper at 2 and 660, 195 on the bare window at 1.
+# Device pixel 1000, 600 lies on the definition page at 2; 660, 195 on the
+# formula area at 2, once a formula is drawn. The place is asked for again
+# until the window has it; the size never is.
+DENSE_PROBE=(1000 600 4 4)
 painted_at() {
     read_window_place
     if [[ "$WIN_X,$WIN_Y" != "$1,$2" ]]; then
@@ -47,7 +84,7 @@ painted_at() {
     fi
     [[ "${WIN_W}x$WIN_H" == "${3}x$4" ]] || return 1
     shot "$5"
-    if [[ $5 == 2 ]]; then kind "$SHOT" 1000 600 4 4 paper; else kind "$SHOT" 660 195 8 8 grey; fi
+    if [[ $5 == 2 ]]; then kind "$SHOT" "${DENSE_PROBE[@]}" paper; else kind "$SHOT" 660 195 8 8 grey; fi
 }
 move_to() {
     xdotool windowmove "$WINDOW" "$1" "$2"
@@ -60,12 +97,65 @@ move_to() {
 RATIO=1
 shot 1
 check_picture "$SHOT" definition 208 72 432 340
-move_to 1540 40 1404 996 2
+move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
 check_picture "$SHOT" definition 208 72 432 340
 check_picture "$SHOT" thumbnail 32 192 104 120
-move_to 100 100 702 498 1
+move_to 100 100 "$PLAIN_W" "$PLAIN_H" 1
 check_picture "$SHOT" definition 208 72 432 340
 check_picture "$SHOT" thumbnail 32 192 104 120
+
+# The formula, S(1) = 1, S(2) = 5, S(3) = 14 of order 2. Places are layout
+# pixels, times RATIO on the screen.
+at() { echo $(($1 * RATIO)) $(($2 * RATIO)); }
+formula_drawn() {
+    shot formula
+    formula_map_at "$SHOT"
+    any_dark "${MAP[34]}"
+}
+# formula_map_at SHOT: formula_map of the formula area at RATIO, read at one
+# device pixel in RATIO across and down.
+formula_map_at() {
+    convert "$1" -crop "$((FORMULA_W * RATIO))x$((FORMULA_H * RATIO))+$((WIN_X + FORMULA_X * RATIO))+$((WIN_Y + FORMULA_Y * RATIO))" \
+        +repage -sample "${FORMULA_W}x$FORMULA_H!" "$TMP_DIR/formula-sampled.png"
+    # The sampled area alone, as formula_map reads a window at the origin.
+    local WIN_X=$((-FORMULA_X)) WIN_Y=$((-FORMULA_Y))
+    formula_map "$TMP_DIR/formula-sampled.png"
+}
+# formula_area SHOT FILE: the formula area's device pixels.
+formula_area() {
+    convert "$1" -crop "$((FORMULA_W * RATIO))x$((FORMULA_H * RATIO))+$((WIN_X + FORMULA_X * RATIO))+$((WIN_Y + FORMULA_Y * RATIO))" \
+        +repage "$2"
+}
+solve() {
+    # shellcheck disable=SC2046
+    click $(at "${BUTTON3[@]}")
+    type_into $(at "${EDIT21[@]}") 2
+    type_into $(at "${EDIT1[@]}") 1
+    type_into $(at "${EDIT2[@]}") 5
+    type_into $(at "${EDIT3[@]}") 14
+    click $(at "${BUTTON4[@]}")
+    move $(at $BARE_X $BARE_Y) # off Button3, whose note would cover the area
+    poll 5 formula_drawn || abort "no formula after \"пуск\" at a ratio of $RATIO (see $SHOT)"
+}
+solve
+DENSE_PROBE=(660 195 8 8)
+move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
+formula_area "$SHOT" "$TMP_DIR/carried.png"
+cp "$TMP_DIR/carried.png" "$SHOTS/$SCENARIO-formula-carried.png"
+close_window_and_expect_exit
+
+# A second run, moved to the dense screen before it solves.
+RATIO=1
+DENSE_PROBE=(1000 600 4 4)
+start_program
+move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
+solve
+formula_area "$SHOT" "$TMP_DIR/first.png"
+cp "$TMP_DIR/first.png" "$SHOTS/$SCENARIO-formula-first.png"
+differing=$(compare -metric AE "$TMP_DIR/carried.png" "$TMP_DIR/first.png" null: 2>&1)
+check "the formula carried to the dense screen is drawn again there, as one first drawn there" \
+    "$differing of $((FORMULA_W * FORMULA_H * 4)) device pixels differ (see $SHOTS/$SCENARIO-formula-*.png)" \
+    test "$differing" = 0
 close_window_and_expect_exit
 
 if [[ $FAILURES -gt 0 ]]; then

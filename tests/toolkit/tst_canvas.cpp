@@ -215,6 +215,76 @@ private slots:
         QVERIFY(isWhite(canvas.Pixel(6, 5)));
     }
 
+    // Shown on a screen of another density, a drawing is drawn again there:
+    // the same device pixels as the same drawing made there from the start,
+    // whatever overlaps, is covered or is cut off at the edges.
+    void bitmapDrawnAgainAtANewDensityIsAsIfDrawnThere_data()
+    {
+        QTest::addColumn<QList<qreal>>("ratios");
+        QTest::newRow("1 to 2") << QList<qreal>{1.0, 2.0};
+        QTest::newRow("2 to 1") << QList<qreal>{2.0, 1.0};
+        QTest::newRow("1 to 1.25 to 3") << QList<qreal>{1.0, 1.25, 3.0};
+        QTest::newRow("2.5 to 1 to 2.5") << QList<qreal>{2.5, 1.0, 2.5};
+    }
+    void bitmapDrawnAgainAtANewDensityIsAsIfDrawnThere()
+    {
+        QFETCH(QList<qreal>, ratios);
+        const auto draw = [](TCanvas &canvas) {
+            canvas.SetBrushColor(Qt::black);
+            canvas.FillRect(QRect(0, 0, 40, 30)); // covered wholly below: forgotten
+            canvas.TextOut(2, 2, QStringLiteral("4 - 7 n"));
+            canvas.SetBrushColor(Qt::white);
+            canvas.FillRect(QRect(-5, -5, 80, 60)); // the whole picture and more
+            canvas.TextOut(-6, 3, QStringLiteral("- 7 n + 5"));
+            canvas.TextOut(50, 14, QStringLiteral("n2")); // cut off at the right
+            canvas.MoveTo(-3, 17);
+            canvas.LineTo(70, 17); // across both texts and out
+            canvas.MoveTo(30, 0);
+            canvas.LineTo(10, 28);
+            canvas.SetBrushColor(Qt::white);
+            canvas.FillRect(QRect(12, 5, 6, 20)); // covers parts of both texts and lines
+            canvas.SetBrushColor(QColor(0x80, 0x40, 0x20));
+            canvas.FillRect(QRect(QPoint(55, 25), QPoint(59, 29)));
+        };
+        TBitmap moved(60, 30, ratios.first());
+        draw(moved.Canvas());
+        for (const qreal ratio : ratios) {
+            TBitmap there(60, 30, ratio);
+            draw(there.Canvas());
+            const QImage &shown = moved.DecodeFor(ratio, 30);
+            QCOMPARE(shown.devicePixelRatio(), ratio);
+            QCOMPARE(shown.size(), there.Image().size());
+            QCOMPARE(shown, there.DecodeFor(ratio, 30));
+        }
+    }
+
+    // What is drawn over and over (the numerator panned along) keeps only
+    // what still shows, not every drawing since the first.
+    void strokesCoveredWhollyAreForgotten()
+    {
+        TBitmap bitmap(369, 89);
+        TCanvas &canvas = bitmap.Canvas();
+        canvas.MoveTo(8, 34);
+        canvas.LineTo(200, 34); // the bar, below the band the pans fill
+        canvas.TextOut(90, 40, QStringLiteral("2"));
+        const auto pan = [&](int position) {
+            canvas.SetBrushColor(Qt::white);
+            canvas.FillRect(QRect(0, 0, 369, 33));
+            canvas.TextOut(8 - position, 10, QStringLiteral("4 - 7 n + 5 n"));
+            canvas.TextOut(90 - position, 0, QStringLiteral("2"));
+        };
+        pan(0);
+        const std::size_t once = canvas.KeptStrokes();
+        QCOMPARE(once, std::size_t(5));
+        for (int position = 1; position <= 1000; ++position)
+            pan(position % 120);
+        // Each pan's texts go with the next pan's fill.
+        QCOMPARE(canvas.KeptStrokes(), once);
+        canvas.SetBrushColor(Qt::white);
+        canvas.FillRect(QRect(0, 0, 369, 89));
+        QCOMPARE(canvas.KeptStrokes(), std::size_t(1));
+    }
+
     // A picture is decoded only as far down as it is shown, keeps what it
     // decoded, and continues from there: the rows come out the same as in
     // one go, in the colours of the source.
