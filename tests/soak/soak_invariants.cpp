@@ -48,8 +48,8 @@ Observer::Observer(TForm1 *form) : m_form(form)
 
 void Observer::installSpies()
 {
-    const auto wrapClick = [this](toolkit::TControl *control, std::function<void()> before,
-                                  std::function<void()> after) {
+    const auto wrapClick = [](toolkit::TControl *control, std::function<void()> before,
+                              std::function<void()> after) {
         toolkit::TNotifyEvent handler = control->OnClick;
         control->OnClick = [handler, before, after](toolkit::TObject *sender) {
             before();
