@@ -105,15 +105,6 @@ scenario_topics() {
 }
 
 # ---------------------------------------------------------------- solver
-NOTE_PROBE=(150 262 50 14) # where the note lies over bare background
-
-field_shown() { shot fields; kind "$SHOT" "$1" "$2" 6 10 white; }
-formula_drawn() {
-    shot solved
-    kind "$SHOT" "${NOTE_PROBE[@]}" grey || return 1
-    formula_map "$SHOT"
-    any_dark "${MAP[34]}"
-}
 numerator_moved() {
     shot panned
     local before=$1
@@ -189,17 +180,7 @@ check_panned() {
 scenario_solver() {
     start_server
     start_program
-    click "${BUTTON3[@]}"
-    poll 5 field_shown 256 92 || abort "the solver view did not open (see $SHOT)"
-    type_into "${EDIT21[@]}" 2
-    poll 5 field_shown 256 116 || fail "order 2 did not bring up Edit3 (see $SHOT)"
-    type_into "${EDIT1[@]}" 1
-    type_into "${EDIT2[@]}" 5
-    type_into "${EDIT3[@]}" 14
-    click "${BUTTON4[@]}"
-    # Away onto bare background, so the note that the way over Button3 showed hides.
-    move $BARE_X $BARE_Y
-    poll 5 formula_drawn || abort "no fraction bar on row 34 after \"пуск\" (see $SHOT)"
+    solve 2 1 5 14
     local solved=$SHOT
     if [[ -n "${ZELVAR_SCREENSHOT:-}" ]]; then
         convert "$solved" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$ZELVAR_SCREENSHOT" &&
@@ -243,18 +224,7 @@ menu_closed() { (($(menu_dark) == 0)); }
 scenario_keys() {
     start_server
     start_program
-    click "${BUTTON3[@]}"
-    poll 5 field_shown 256 92 || abort "the solver view did not open (see $SHOT)"
-    type_into "${EDIT21[@]}" 4
-    poll 5 field_shown 256 164 || abort "order 4 did not bring up Edit5 (see $SHOT)"
-    local sum y=74
-    for sum in 1 9 36 100 225; do
-        type_into 252 $y $sum
-        y=$((y + 24))
-    done
-    click "${BUTTON4[@]}" # «пуск», which keeps the focus
-    move $BARE_X $BARE_Y
-    poll 5 formula_drawn || abort "no formula after \"пуск\" (see $SHOT)"
+    solve 4 1 9 36 100 225 # «пуск», clicked, keeps the focus
     check "the formula area is blank where the menu will open" "$PATCH" menu_closed
 
     local keys want

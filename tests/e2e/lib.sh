@@ -152,6 +152,10 @@ close_window_and_expect_exit() {
     fi
 }
 
+# at X Y: where a place of the layout lies in the client area, at RATIO
+# device pixels per layout pixel (1 unless a scenario sets it).
+at() { echo $(($1 * ${RATIO:-1})) $(($2 * ${RATIO:-1})); }
+
 # Input, in client coordinates.
 move() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
 click() { move "$1" "$2" && xdotool click 1; }
@@ -216,15 +220,16 @@ kind() {
 }
 
 # formula_map SHOT: the formula area Image3 (369 x 89 at 272,72) as MAP[row],
-# one character a column: "." white, "#" dark, "+" anything else.
+# one character a layout pixel: "." white, "#" dark, "+" anything else (at a
+# RATIO above 1, the first device pixel of each layout pixel).
 FORMULA_X=272
 FORMULA_Y=72
 FORMULA_W=369
 FORMULA_H=89
 formula_map() {
+    formula_area "$1" "$TMP_DIR/formula-area.png"
     mapfile -t MAP < <(
-        convert "$1" -crop "${FORMULA_W}x${FORMULA_H}+$((WIN_X + FORMULA_X))+$((WIN_Y + FORMULA_Y))" +repage \
-            -depth 8 -compress none ppm:- |
+        convert "$TMP_DIR/formula-area.png" -sample "${FORMULA_W}x$FORMULA_H!" -depth 8 -compress none ppm:- |
             awk -v w=$FORMULA_W '
                 NR <= 3 { next }
                 { for (i = 1; i <= NF; i++) v[n++] = $i }
@@ -238,6 +243,14 @@ formula_map() {
                 }')
 }
 
+# formula_area SHOT FILE: the formula area's device pixels, into FILE.
+formula_area() {
+    local x y w h
+    read -r x y <<<"$(at $FORMULA_X $FORMULA_Y)"
+    read -r w h <<<"$(at $FORMULA_W $FORMULA_H)"
+    convert "$1" -crop "${w}x$h+$((WIN_X + x))+$((WIN_Y + y))" +repage "$2"
+}
+
 # Columns FROM..TO (inclusive) of rows R1..R2 of MAP, concatenated.
 map_cells() {
     local r out=""
@@ -247,6 +260,38 @@ map_cells() {
 all_white() { [[ ! $1 =~ [^.] ]]; }
 all_dark() { [[ -n $1 && ! $1 =~ [^#] ]]; }
 any_dark() { [[ $1 == *"#"* ]]; }
+
+# The solver view as a person fills it in (places from places.sh).
+field_shown() { # X Y: an edit field's inside, white once it shows
+    shot fields
+    kind "$SHOT" $(at "$1" "$2") $(at 6 10) white
+}
+formula_drawn() { # the note hidden, and the fraction bar on row 34
+    shot solved
+    kind "$SHOT" $(at "${NOTE_PROBE[0]}" "${NOTE_PROBE[1]}") $(at "${NOTE_PROBE[2]}" "${NOTE_PROBE[3]}") grey || return 1
+    formula_map "$SHOT"
+    any_dark "${MAP[34]}"
+}
+# solve ORDER SUM...: opens the solver view with Button3, types the order and
+# the partial sums into their fields, clicks «пуск» and moves the pointer
+# off onto bare background, so that the note the way over Button3 showed
+# hides; then waits for the formula.
+solve() {
+    local order=$1 sum y=${EDIT1[1]}
+    shift
+    click $(at "${BUTTON3[@]}")
+    poll 5 field_shown 256 92 || abort "the solver view did not open (see $SHOT)"
+    type_into $(at "${EDIT21[@]}") "$order"
+    # The last field, that of S(order + 1), shows.
+    poll 5 field_shown 256 $((68 + 24 * order)) || abort "order $order did not bring up its fields (see $SHOT)"
+    for sum in "$@"; do
+        type_into $(at "${EDIT1[0]}" "$y") "$sum"
+        y=$((y + 24))
+    done
+    click $(at "${BUTTON4[@]}")
+    move $(at $BARE_X $BARE_Y)
+    poll 5 formula_drawn || abort "no formula after \"пуск\" (see $SHOT)"
+}
 
 window_title() { xdotool getwindowname "$WINDOW"; }
 title_is() { [[ "$(window_title)" == "$1" ]]; }

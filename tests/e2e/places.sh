@@ -15,6 +15,7 @@ EDIT2=(252 98)
 EDIT3=(252 122)
 EDIT21=(204 322)
 SCROLL_RIGHT_ARROW=(633 168)
+NOTE_PROBE=(150 262 50 14) # where the note lies over bare background
 
 TITLE_RU="zelvar (справочник по математике для инженеров)"
 TITLE_EN="zelvar (guide to mathematics)"

@@ -104,40 +104,8 @@ move_to 100 100 "$PLAIN_W" "$PLAIN_H" 1
 check_picture "$SHOT" definition 208 72 432 340
 check_picture "$SHOT" thumbnail 32 192 104 120
 
-# The formula, S(1) = 1, S(2) = 5, S(3) = 14 of order 2. Places are layout
-# pixels, times RATIO on the screen.
-at() { echo $(($1 * RATIO)) $(($2 * RATIO)); }
-formula_drawn() {
-    shot formula
-    formula_map_at "$SHOT"
-    any_dark "${MAP[34]}"
-}
-# formula_map_at SHOT: formula_map of the formula area at RATIO, read at one
-# device pixel in RATIO across and down.
-formula_map_at() {
-    convert "$1" -crop "$((FORMULA_W * RATIO))x$((FORMULA_H * RATIO))+$((WIN_X + FORMULA_X * RATIO))+$((WIN_Y + FORMULA_Y * RATIO))" \
-        +repage -sample "${FORMULA_W}x$FORMULA_H!" "$TMP_DIR/formula-sampled.png"
-    # The sampled area alone, as formula_map reads a window at the origin.
-    local WIN_X=$((-FORMULA_X)) WIN_Y=$((-FORMULA_Y))
-    formula_map "$TMP_DIR/formula-sampled.png"
-}
-# formula_area SHOT FILE: the formula area's device pixels.
-formula_area() {
-    convert "$1" -crop "$((FORMULA_W * RATIO))x$((FORMULA_H * RATIO))+$((WIN_X + FORMULA_X * RATIO))+$((WIN_Y + FORMULA_Y * RATIO))" \
-        +repage "$2"
-}
-solve() {
-    # shellcheck disable=SC2046
-    click $(at "${BUTTON3[@]}")
-    type_into $(at "${EDIT21[@]}") 2
-    type_into $(at "${EDIT1[@]}") 1
-    type_into $(at "${EDIT2[@]}") 5
-    type_into $(at "${EDIT3[@]}") 14
-    click $(at "${BUTTON4[@]}")
-    move $(at $BARE_X $BARE_Y) # off Button3, whose note would cover the area
-    poll 5 formula_drawn || abort "no formula after \"пуск\" at a ratio of $RATIO (see $SHOT)"
-}
-solve
+# The formula of S(1) = 1, S(2) = 5, S(3) = 14 (order 2).
+solve 2 1 5 14
 DENSE_PROBE=(660 195 8 8)
 move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
 formula_area "$SHOT" "$TMP_DIR/carried.png"
@@ -149,7 +117,7 @@ RATIO=1
 DENSE_PROBE=(1000 600 4 4)
 start_program
 move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
-solve
+solve 2 1 5 14
 formula_area "$SHOT" "$TMP_DIR/first.png"
 cp "$TMP_DIR/first.png" "$SHOTS/$SCENARIO-formula-first.png"
 differing=$(compare -metric AE "$TMP_DIR/carried.png" "$TMP_DIR/first.png" null: 2>&1)
