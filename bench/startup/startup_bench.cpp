@@ -116,8 +116,10 @@ bool runOnce(const std::string &path, Run &run, std::string &error)
 
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    pid_t ended;
+    do
+        ended = wait4(pid, &status, 0, &usage);
+    while (ended < 0 && errno == EINTR);
     run.peakMiB = usage.ru_maxrss / 1024.0;
     const size_t at = output.find("first-frame-ms ");
     if (at != std::string::npos)

@@ -29,9 +29,10 @@ double MillisecondsSinceProcessStart()
     std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
     // The command name may hold blanks and parentheses: count fields after the last ')'.
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i < 22 && fields >> field; ++i) {
-    }
+    // Fields 3 to 21 come before the start time, field 22.
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
     unsigned long long startTicks = 0;
     fields >> startTicks;
     timespec now{};
