@@ -49,6 +49,11 @@ deb=$scratch/build/zelvar_${version}_$arch.deb
 changes=$scratch/build/zelvar_${version}_$arch.changes
 [[ -f $deb && -f $changes ]] || fail "no $(basename "$deb") and $(basename "$changes"); got: $(ls "$scratch/build")"
 cp "$deb" "$changes" "$scratch/build/zelvar_$version.dsc" "$scratch/build"/zelvar_"$version".tar.* "$out/"
+# Every binary package of the build, the debug symbols' included, as the
+# reproducibility test's first build: laid out as reprotest stores a build's
+# artifacts, under the name it gives the unpacked source.
+mkdir -p "$out/first-build/source-root"
+cp "$scratch/build"/*.deb "$out/first-build/source-root/"
 
 # Only the program is built: its tests, benchmarks and fuzzers stay out.
 objdir=$(ls -d "$scratch/build/zelvar-$version"/obj-* 2>/dev/null | head -n 1)

@@ -36,7 +36,9 @@ dsc=$(ls "$packages"/zelvar_*.dsc 2>/dev/null | head -n 1)
 echo "== reprotest of $(basename "$dsc") (log: $out/reprotest.log)"
 # Variations that need no privileges or file system of their own: the file
 # order (disorderfs, FUSE), the user and the host name stay as they are.
+# The package test's build is the first; reprotest makes the second, varied.
 reprotest --variations=-all,+build_path,+time,+locales,+timezone,+umask,+home,+environment \
+    --control-build "$packages/first-build" \
     --min-cpus "$(nproc)" --store-dir "$out/artifacts" "$dsc" '*.deb' -- null \
     >"$out/reprotest.log" 2>&1
 status=$?
