@@ -1,11 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The zelvar developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compiles one case with each compiler, as it is right, which must build, and
-# as it is wrong, which must fail the build with the error that names the
-# cause. A case is one row of description_row_check.cpp, or, for a mistake
-# in the table as a whole, the stored description itself with one edit.
-#   cmake -DCASE=<case> -DCOMPILERS=<g++;clang++> -DFLAGS=<file of include and
-#         define flags> -DSOURCE=<description_row_check.cpp>
+# Compiles one wrong case with each compiler, which must fail the build with
+# the error that names the cause; or, with CASE=right, everything the cases
+# are made from as it is right, which must build. A case is one row of
+# description_row_check.cpp, or, for a mistake in the table as a whole, the
+# stored description itself with one edit.
+#   cmake -DCASE=<case>|right -DCOMPILERS=<g++;clang++> -DFLAGS=<file of
+#         include and define flags> -DSOURCE=<description_row_check.cpp>
 #         -DDESCRIPTION=<form1_description.cpp> -DWORK=<folder for the edited copy>
 #         -P description_rows.cmake
 
@@ -33,6 +34,36 @@ set(old_reference_with_no_row [=[    COMPONENT(TTimer, Timer1, .onTimer = HANDLE
 ]=])
 set(new_reference_with_no_row "")
 
+# compile(COMPILER SOURCE DEFINE...): the syntax check of SOURCE, its status
+# and output in `status` and `output`.
+file(STRINGS ${FLAGS} flags)
+function(compile compiler source)
+  execute_process(COMMAND ${compiler} -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -pedantic -Werror
+                          ${flags} ${ARGN} ${source}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(status "${status}" PARENT_SCOPE)
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+if(CASE STREQUAL "right")
+  # The right rows together, and the stored description as it stands.
+  foreach(compiler ${COMPILERS})
+    get_filename_component(name ${compiler} NAME)
+    foreach(source ${SOURCE} ${DESCRIPTION})
+      if(source STREQUAL SOURCE)
+        compile(${compiler} ${source} -DRIGHT)
+      else()
+        compile(${compiler} ${source})
+      endif()
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${name}: ${source} should build as it is right:\n${output}")
+      endif()
+      message(STATUS "${name}: ${source}, right: ${status}")
+    endforeach()
+  endforeach()
+  return()
+endif()
+
 set(cause "${cause_${CASE}}")
 if(NOT cause)
   message(FATAL_ERROR "no expected error for the case ${CASE}")
@@ -48,36 +79,20 @@ if(DEFINED old_${CASE})
   string(REPLACE "${old_${CASE}}" "${new_${CASE}}" description "${description}")
   set(wrong_source ${WORK}/description_${CASE}.cpp)
   file(WRITE ${wrong_source} "${description}")
-  set(right_source ${DESCRIPTION})
   set(defines "")
 else()
   set(wrong_source ${SOURCE})
-  set(right_source ${SOURCE})
-  set(defines -DCASE_${CASE})
+  set(defines -DCASE=${CASE})
 endif()
 
-file(STRINGS ${FLAGS} flags)
 foreach(compiler ${COMPILERS})
   get_filename_component(name ${compiler} NAME)
-  foreach(variant right wrong)
-    set(variant_defines ${defines})
-    if(variant STREQUAL "right")
-      list(APPEND variant_defines -DRIGHT)
-    endif()
-    execute_process(COMMAND ${compiler} -std=c++20 -fPIC -fsyntax-only -Wall -Wextra -pedantic -Werror
-                            ${flags} ${variant_defines} ${${variant}_source}
-      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(variant STREQUAL "right" AND NOT status EQUAL 0)
-      message(FATAL_ERROR "${name}: ${CASE} should build as it is right:\n${output}")
-    endif()
-    if(variant STREQUAL "wrong")
-      if(status EQUAL 0)
-        message(FATAL_ERROR "${name}: ${CASE} built, though its row is wrong")
-      endif()
-      if(NOT output MATCHES "${cause}")
-        message(FATAL_ERROR "${name}: ${CASE} failed for another reason than \"${cause}\":\n${output}")
-      endif()
-    endif()
-    message(STATUS "${name}: ${CASE}, ${variant}: ${status}")
-  endforeach()
+  compile(${compiler} ${wrong_source} ${defines})
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${name}: ${CASE} built, though its row is wrong")
+  endif()
+  if(NOT output MATCHES "${cause}")
+    message(FATAL_ERROR "${name}: ${CASE} failed for another reason than \"${cause}\":\n${output}")
+  endif()
+  message(STATUS "${name}: ${CASE}, wrong: ${status}")
 endforeach()
