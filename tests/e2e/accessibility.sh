@@ -155,6 +155,19 @@ await_speech() {
     mark_speech
 }
 key() { xdotool key --delay 150 "$@"; }
+# settle TIMEOUT: waits until Orca has said nothing new for a second (at most
+# TIMEOUT seconds), so that the next key's focus is announced on its own: a
+# loaded Orca 48 that is still speaking for the key before may fold a focus
+# it is handed at once into that key's echo and say only the field's text.
+settle() {
+    local last=-1 now quiet=0 deadline=$((SECONDS + $1))
+    while ((SECONDS < deadline && quiet < 4)); do
+        now=$(said | wc -l)
+        if ((now == last)); then quiet=$((quiet + 1)); else quiet=0; fi
+        last=$now
+        sleep 0.25
+    done
+}
 
 AT_START=(
     "frame|$TITLE_RU|showing"
@@ -245,7 +258,9 @@ xdotool type 2 && key shift+Tab && xdotool type 14 && key shift+Tab && xdotool t
 # Orca may pass over a field the focus leaves at once (it does under the
 # sanitizers); each field's name is heard in the steps that stop on it.
 await_speech "the sums typed, Shift+Tab to «пуск»" 20 "пуск"
-key Tab Tab Tab
+key Tab Tab
+settle 10
+key Tab
 await_speech "Tab to the third sum" 20 "S(3)" "14"
 key shift+Tab shift+Tab shift+Tab
 await_speech "Shift+Tab to «пуск»" 20 "пуск"
