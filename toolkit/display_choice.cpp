@@ -25,6 +25,8 @@ public:
     explicit Chooser(const DisplayFacts &facts) : m_facts(facts) {}
 
     DisplayChoice choose();
+    // Without a platform named, as Qt chooses one.
+    DisplayChoice chooseUnnamed();
 
 private:
     const std::string *variable(const char *name) const
@@ -44,6 +46,8 @@ private:
     // Whether Wayland can serve through the plugin named; empty while a
     // question is open. Where it cannot, `m_reason` says why.
     std::optional<bool> canUseWayland(const std::string &plugin);
+    // Whether the X display set answers; false, with the reason, where none is set.
+    std::optional<bool> canUseX11();
     std::optional<bool> answered(const std::map<std::string, bool> &answers, Kind kind, const std::string &subject);
 
     DisplayChoice ask() const { return {Step::Ask, m_asked, {}, {}, 0}; }
@@ -125,38 +129,73 @@ std::optional<bool> Chooser::canUseWayland(const std::string &plugin)
     return answers;
 }
 
+std::optional<bool> Chooser::canUseX11()
+{
+    const std::string display = value("DISPLAY");
+    if (display.empty()) {
+        m_reason = "no display to open: DISPLAY is not set";
+        return false;
+    }
+    const std::optional<bool> answers = answered(m_facts.xDisplays, Kind::XDisplay, display);
+    if (answers && !*answers)
+        m_reason = "cannot open display \"" + display + "\"";
+    return answers;
+}
+
 DisplayChoice Chooser::choose()
 {
     const std::string platform = value("QT_QPA_PLATFORM");
-    // Qt reads the plugin's name without its options, in any case.
-    const std::string plugin = lowerCase(platform.substr(0, platform.find(':')));
-    const bool x11 = plugin == "xcb";
-    const bool wayland = plugin.rfind("wayland", 0) == 0;
-    if (!platform.empty() && (platform.find(';') != std::string::npos || !(x11 || wayland)))
-        return open(); // another platform plugin, or Qt's own choice among several, decides for itself
-    const bool waylandFirst = platform.empty()
-        ? variable("WAYLAND_DISPLAY") || value("XDG_SESSION_TYPE") == "wayland"
-        : wayland;
-    std::string fallback;
-    if (waylandFirst) {
-        const std::optional<bool> usable = canUseWayland(platform.empty() ? "wayland" : plugin);
+    if (platform.empty())
+        return chooseUnnamed();
+    // One platform, or a list that Qt tries in its order; each with options
+    // after a colon. Qt reads a plugin's name in any case.
+    std::vector<std::string> entries;
+    for (std::size_t start = 0; start <= platform.size();) {
+        const std::size_t end = std::min(platform.find(';', start), platform.size());
+        if (end > start)
+            entries.push_back(platform.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<std::string> plugins;
+    for (const std::string &entry : entries) {
+        plugins.push_back(lowerCase(entry.substr(0, entry.find(':'))));
+        if (plugins.back() != "xcb" && plugins.back().rfind("wayland", 0) != 0)
+            return open(); // another platform plugin decides for itself
+    }
+    // The first of them that can serve is the one Qt settles on; it is named
+    // alone, so that Qt does not warn about those before it.
+    std::string reasons;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<bool> usable = plugins[i] == "xcb" ? canUseX11() : canUseWayland(plugins[i]);
+        if (!usable)
+            return ask();
+        if (*usable)
+            return open(entries.size() == 1 ? std::string() : entries[i]);
+        reasons += (reasons.empty() ? "" : "; ") + m_reason;
+    }
+    return fail(reasons.empty() ? "no display to open: QT_QPA_PLATFORM names none" : reasons);
+}
+
+DisplayChoice Chooser::chooseUnnamed()
+{
+    // Wayland first in a Wayland session, X11 after it where a display is set.
+    if (variable("WAYLAND_DISPLAY") || value("XDG_SESSION_TYPE") == "wayland") {
+        const std::optional<bool> usable = canUseWayland("wayland");
         if (!usable)
             return ask();
         if (*usable)
             return open();
-        if (!platform.empty() || value("DISPLAY").empty())
+        if (value("DISPLAY").empty())
             return fail(m_reason);
-        fallback = "xcb";
+        const std::optional<bool> x11 = canUseX11();
+        if (!x11)
+            return ask();
+        return *x11 ? open("xcb") : fail(m_reason);
     }
-    const std::string display = value("DISPLAY");
-    if (display.empty())
-        return fail("no display to open: DISPLAY is not set");
-    const std::optional<bool> answers = answered(m_facts.xDisplays, Kind::XDisplay, display);
-    if (!answers)
+    const std::optional<bool> x11 = canUseX11();
+    if (!x11)
         return ask();
-    if (!*answers)
-        return fail("cannot open display \"" + display + "\"");
-    return open(fallback);
+    return *x11 ? open() : fail(m_reason);
 }
 
 } // namespace

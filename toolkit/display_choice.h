@@ -13,8 +13,10 @@
 // set or the session is a Wayland one, and falls back to X11 with warnings
 // when Wayland cannot serve: the choice settles on X11 itself there, if an X
 // display is set, so that Qt has nothing to warn about. A platform named in
-// QT_QPA_PLATFORM is the only one tried; a list of them, or a platform other
-// than X11 and Wayland, is left to Qt.
+// QT_QPA_PLATFORM is the only one tried; of a list of them, as Qt tries them,
+// the first that can serve is named alone, and none serving is a failure
+// that names why for each. A platform other than X11 and Wayland, alone or
+// in a list, is left to Qt.
 
 #include <map>
 #include <string>

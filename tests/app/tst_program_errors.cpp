@@ -106,6 +106,11 @@ private slots:
             << unreachable("cannot reach Wayland display \"" + runtime + "/compositor\"");
         QTest::newRow("X display that cannot be") << "zelvar" << links << QStringList{"DISPLAY=no-such-display"}
                                                   << "cannot open display \"no-such-display\"";
+        QTest::newRow("a list of platforms, none serving")
+            << "zelvar" << links
+            << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=wayland-7", "DISPLAY=no-such-display"}
+            << unreachable("cannot reach Wayland display \"wayland-7\": XDG_RUNTIME_DIR is not set") +
+                   "; cannot open display \"no-such-display\"";
     }
 
     void oneLineNamingTheProgramAsStarted()

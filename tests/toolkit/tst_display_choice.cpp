@@ -215,8 +215,28 @@ void tst_DisplayChoice::choosesAsQtWouldOpen_data()
     QTest::newRow("offscreen with its options, in a Wayland session")
         << "QT_QPA_PLATFORM=offscreen:configfile=/tmp/screens.json WAYLAND_DISPLAY=wayland-1" << installed
         << QStringList{} << QStringList{} << "open";
-    QTest::newRow("a list is Qt's own choice") << runtime + "QT_QPA_PLATFORM=wayland;xcb WAYLAND_DISPLAY=wayland-1"
-                                               << installed << QStringList{} << QStringList{} << "open";
+    // A list, which Qt tries in its order: the first that serves is named alone.
+    const QString list = runtime + "WAYLAND_DISPLAY=wayland-1 DISPLAY=:0 QT_QPA_PLATFORM=";
+    QTest::newRow("list, Wayland first and serving") << list + "wayland;xcb" << installed
+                                                     << QStringList{wayland1, ":0"}
+                                                     << QStringList{askPlugins, "wayland " + wayland1}
+                                                     << "open on wayland";
+    QTest::newRow("list, Wayland first and silent") << list + "wayland;xcb" << installed << QStringList{":0"}
+                                                    << QStringList{askPlugins, "wayland " + wayland1, "x :0"}
+                                                    << "open on xcb";
+    QTest::newRow("list, neither serving") << list + "wayland;xcb" << installed << QStringList{}
+                                           << QStringList{askPlugins, "wayland " + wayland1, "x :0"}
+                                           << "fail 2: cannot reach Wayland display \"wayland-1\"; "
+                                              "cannot open display \":0\"";
+    QTest::newRow("list, X11 first") << list + "xcb;wayland" << installed << QStringList{wayland1, ":0"}
+                                     << QStringList{"x :0"} << "open on xcb";
+    QTest::newRow("list in capitals, with options and an empty entry")
+        << list + "Wayland-EGL;;XCB:nograb" << withoutWayland << QStringList{":0"}
+        << QStringList{askPlugins, "x :0"} << "open on XCB:nograb";
+    QTest::newRow("list with another platform is Qt's own choice") << list + "wayland;offscreen" << installed
+                                                                    << QStringList{} << QStringList{} << "open";
+    QTest::newRow("list of nothing") << list + ";" << installed << QStringList{} << QStringList{}
+                                     << "fail 2: no display to open: QT_QPA_PLATFORM names none";
     QTest::newRow("empty platform is none named") << runtime + "QT_QPA_PLATFORM= WAYLAND_DISPLAY=wayland-1 DISPLAY=:0"
                                                   << installed << QStringList{":0"}
                                                   << QStringList{askPlugins, "wayland " + wayland1, "x :0"}
