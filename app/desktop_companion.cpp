@@ -28,8 +28,8 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
         item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | copy.key));
     }
     BindKeyboardMenu();
-    // A window opens in Russian, whatever its stored captions say.
-    NameControls(WindowLanguage::Russian);
+    // In the language the window opens in, that of its checked radio button.
+    NameControls(languageOf(*m_form));
     LabelFields();
     m_form->Image1->SetAccessibleDescriptionFrom(QStringLiteral(":/definition.txt"));
     m_form->Image2->SetAccessibleDescriptionFrom(QStringLiteral(":/finite_sums.txt"));

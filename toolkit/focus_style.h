@@ -7,7 +7,6 @@
 // on a scroll bar), and an unselected radio button's circle stands out from
 // the window; both at least 3:1 against what lies around them.
 
-class QStyle;
 class QWidget;
 
 namespace toolkit {

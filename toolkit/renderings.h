@@ -12,8 +12,8 @@
 // A denser rendering counts only if its file holds exactly its scale times
 // the picture's pixels: one of other proportions would show the picture
 // larger, or cut elsewhere, than the layout says. Each is checked when it is
-// first chosen, by reading its size only, and one that fails is passed over
-// from then on.
+// first chosen, from the size its file's header gives, before it is
+// decoded, and one that fails is passed over from then on.
 
 #include <QSize>
 #include <QString>

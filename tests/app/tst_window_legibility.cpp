@@ -182,12 +182,14 @@ private slots:
         QCOMPARE(text, palette.color(dark ? QPalette::ToolTipText : QPalette::WindowText));
 
         // What the screen shows: the note's ground, and its darkest glyph
-        // pixels at 4.5:1 or more against it.
+        // pixels at 4.5:1 or more against it, inside the frame, which
+        // would stand out by itself.
         const QImage shown = shot(m_form->Memo1);
         QCOMPARE(shown.pixelColor(170, 74), ground);
+        const QRect inside = qobject_cast<QAbstractScrollArea *>(memo)->viewport()->geometry();
         double strongest = 1;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
                 strongest = qMax(strongest, contrast(shown.pixelColor(x, y), ground));
         QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
         qInfo("note: text %s on %s, %.2f:1 (glyphs at most %.2f:1)", qPrintable(text.name()), qPrintable(ground.name()),

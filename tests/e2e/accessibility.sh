@@ -290,13 +290,13 @@ for ratio in 1.25 2; do
     QT_SCALE_FACTOR=$ratio BARE_X=$(awk -v r="$ratio" 'BEGIN { print int(150 * r) }') \
         BARE_Y=$(awk -v r="$ratio" 'BEGIN { print int(450 * r) }') start_program
     await_and_check "scale_$ratio" 15 "frame|$TITLE_RU|showing"
-    at() { awk -v r="$ratio" -v v="$1" 'BEGIN { printf "%d", v * r + 0.5 }'; }
+    scaled() { awk -v r="$ratio" -v v="$1" 'BEGIN { printf "%d", v * r + 0.5 }'; }
     check "at $ratio the frame lies where the window is, $WIN_X,$WIN_Y ${WIN_W}x$WIN_H" \
         "the bus says $(awk -F'|' '$1 == "frame" { print $5 }' <<<"$TREE")" \
         extents_match "frame|$TITLE_RU" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H"
     check "at $ratio «Опрделение» lies at its stored place times $ratio" \
         "the bus says $(awk -F'|' '$2 == "Опрделение" { print $5 }' <<<"$TREE")" \
-        extents_match "push button|Опрделение" $((WIN_X + $(at 32))) $((WIN_Y + $(at 80))) "$(at 161)" "$(at 25)"
+        extents_match "push button|Опрделение" $((WIN_X + $(scaled 32))) $((WIN_Y + $(scaled 80))) "$(scaled 161)" "$(scaled 25)"
     close_window_and_expect_exit
 done
 if [[ $FAILURES -gt 0 ]]; then
