@@ -212,28 +212,42 @@ CUBES_REDUCED="(n^2 + 2n^3 + n^4) / 4"
 MENU_PROBE=($((FORMULA_X + 204)) $((FORMULA_Y + 46)) 100 16)
 clipboard_is() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
 set_clipboard() { printf '%s' "$1" | xclip -i -selection clipboard; }
-menu_dark() {
+# check_clipboard DESCRIPTION WANT: waits for the clipboard to hold WANT and
+# reports, with what it holds in the end where it does not.
+check_clipboard() {
+    if poll 5 clipboard_is "$2"; then
+        pass "$1"
+    else
+        fail "$1: the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\""
+    fi
+}
+# The dark pixels where the menu's first entry would be, in MENU_DARK; the
+# shot and the patch stay in SHOT and PATCH for the report.
+measure_menu() {
     shot menu
     PATCH=$(patch "$SHOT" "${MENU_PROBE[@]}")
     local dark=${PATCH#*dark=}
-    echo "${dark%% *}"
+    MENU_DARK=${dark%% *}
 }
-menu_open() { (($(menu_dark) > 20)); }
-menu_closed() { (($(menu_dark) == 0)); }
+menu_open() { measure_menu && ((MENU_DARK > 20)); }
+menu_closed() { measure_menu && ((MENU_DARK == 0)); }
 
 scenario_keys() {
     start_server
     start_program
     solve 4 1 9 36 100 225 # «пуск», clicked, keeps the focus
-    check "the formula area is blank where the menu will open" "$PATCH" menu_closed
+    if menu_closed; then
+        pass "the formula area is blank where the menu will open"
+    else
+        fail "the formula area is blank where the menu will open: $PATCH (see $SHOT)"
+    fi
 
     local keys want
     for keys in "ctrl+shift+c|$CUBES_TEXT" "ctrl+shift+l|$CUBES_LATEX" "ctrl+shift+r|$CUBES_REDUCED"; do
         want=${keys#*|}
         set_clipboard before
         xdotool key "${keys%%|*}"
-        check "${keys%%|*} copies $want" "the clipboard holds \"$(xclip -o -selection clipboard)\"" \
-            poll 5 clipboard_is "$want"
+        check_clipboard "${keys%%|*} copies $want" "$want"
     done
 
     # The second entry by Shift+F10, the third by the Menu key.
@@ -245,8 +259,7 @@ scenario_keys() {
             pass "$open opens the copy menu at the formula area"
             xdotool key $(printf 'Down %.0s' $(seq "$entry")) Return
             want=$([[ $entry == 2 ]] && echo "$CUBES_LATEX" || echo "$CUBES_REDUCED")
-            check "entry $entry of the menu, chosen by keys, copies $want" \
-                "the clipboard holds \"$(xclip -o -selection clipboard)\"" poll 5 clipboard_is "$want"
+            check_clipboard "entry $entry of the menu, chosen by keys, copies $want" "$want"
             poll 5 menu_closed || fail "the menu stayed open after Enter (see $SHOT)"
         else
             fail "$open opened no menu at the formula area (see $SHOT, $PATCH)"
