@@ -172,6 +172,25 @@ shot() {
     import -window root "$SHOT"
 }
 
+# steady_shot NAME: a screenshot once the window has stopped changing: two
+# shots half a second apart (times E2E_TIMEOUT_SCALE) whose window pixels
+# agree. A window just moved or resized may show its old or a blank backing
+# store for a moment before it has painted itself anew. Fails after 20 tries,
+# the last shot kept.
+steady_shot() {
+    local previous=$TMP_DIR/steady-previous.png now=$TMP_DIR/steady-now.png tries
+    shot "$1"
+    convert "$SHOT" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$previous"
+    for ((tries = 0; tries < 20; tries++)); do
+        sleep "$(seconds 0.5)"
+        shot "$1"
+        convert "$SHOT" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$now"
+        [[ $(compare -metric AE "$previous" "$now" null: 2>&1) == 0 ]] && return 0
+        mv "$now" "$previous"
+    done
+    return 1
+}
+
 # pixel SHOT X Y: "r g b" of a client pixel.
 pixel() {
     convert "$1" -crop "1x1+$((WIN_X + $2))+$((WIN_Y + $3))" +repage -depth 8 -compress none ppm:- |

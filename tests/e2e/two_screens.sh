@@ -83,7 +83,7 @@ painted_at() {
         return 1
     fi
     [[ "${WIN_W}x$WIN_H" == "${3}x$4" ]] || return 1
-    shot "$5"
+    steady_shot "$5" || return 1
     if [[ $5 == 2 ]]; then kind "$SHOT" "${DENSE_PROBE[@]}" paper; else kind "$SHOT" 660 195 8 8 grey; fi
 }
 move_to() {
@@ -118,6 +118,7 @@ DENSE_PROBE=(1000 600 4 4)
 start_program
 move_to 1540 40 $((2 * PLAIN_W)) $((2 * PLAIN_H)) 2
 solve 2 1 5 14
+steady_shot formula || fail "the window kept changing after the solve (see $SHOT)"
 formula_area "$SHOT" "$TMP_DIR/first.png"
 cp "$TMP_DIR/first.png" "$SHOTS/$SCENARIO-formula-first.png"
 differing=$(compare -metric AE "$TMP_DIR/carried.png" "$TMP_DIR/first.png" null: 2>&1)
