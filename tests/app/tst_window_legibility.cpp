@@ -97,6 +97,14 @@ class tst_WindowLegibility : public QObject {
         return QTest::qWaitFor([&] { return target->Focused(); });
     }
 
+    // The window made again under a dark desktop palette.
+    void reopenInTheDarkPalette()
+    {
+        m_form.reset();
+        QApplication::setPalette(darkPalette());
+        m_form = makeWindow();
+    }
+
     // The pointer from bare background onto Button3.
     void showNote()
     {
@@ -140,11 +148,8 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, elsewhere);
         QFETCH(int, ringPixels);
-        if (dark) {
-            m_form.reset();
-            QApplication::setPalette(darkPalette());
-            m_form = makeWindow();
-        }
+        if (dark)
+            reopenInTheDarkPalette();
         solve(m_form.get(), "1", {"1", "3"});
         toolkit::TWinControl *marked = control(focus);
         QVERIFY(focusWithoutKeys(control(elsewhere)));
@@ -167,11 +172,8 @@ private slots:
     void noteIsLegibleInThePalette()
     {
         QFETCH(bool, dark);
-        if (dark) {
-            m_form.reset();
-            QApplication::setPalette(darkPalette());
-            m_form = makeWindow();
-        }
+        if (dark)
+            reopenInTheDarkPalette();
         const QPalette palette = QApplication::palette();
         showNote();
         QVERIFY(m_form->Memo1->Visible());
@@ -201,11 +203,8 @@ private slots:
     void unselectedRadioButtonStandsOut()
     {
         QFETCH(bool, dark);
-        if (dark) {
-            m_form.reset();
-            QApplication::setPalette(darkPalette());
-            m_form = makeWindow();
-        }
+        if (dark)
+            reopenInTheDarkPalette();
         QVERIFY(!m_form->RadioButton1->Checked());
         const QColor window = QApplication::palette().color(QPalette::Window);
         const QImage circle = shot(m_form->RadioButton1).copy(0, 0, 16, 17);
