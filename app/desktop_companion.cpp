@@ -8,28 +8,42 @@
 #include "toolkit/clipboard.h"
 #include "toolkit/popup_menu.h"
 
+#include <iterator>
+#include <string>
+
 namespace {
+
 const QString companionName = QStringLiteral("DesktopCompanion");
-}
+
+// The copy menu's entries, in their order: what each puts on the clipboard of
+// the formula on display, its key (with Ctrl+Shift) and its caption.
+struct CopyEntry {
+    std::string (*text)(const formula::Solution &solution);
+    Qt::Key key;
+    const char16_t *WindowTexts::*caption;
+};
+constexpr CopyEntry copyEntries[] = {
+    {formula::formulaPlainText, Qt::Key_C, &WindowTexts::copyFormula},
+    {formula::formulaLatex, Qt::Key_L, &WindowTexts::copyLatex},
+    {formula::reducedFormulaPlainText, Qt::Key_R, &WindowTexts::copyReduced},
+};
+
+} // namespace
 
 DesktopCompanion::DesktopCompanion(TForm1 *form)
     : toolkit::TComponent(form), m_form(form), m_formulaMenu(new toolkit::TPopupMenu(this))
 {
     SetName(companionName);
-    const struct {
-        const QString *text;
-        Qt::Key key;
-    } copies[] = {{&m_formulaText, Qt::Key_C}, {&m_formulaLatex, Qt::Key_L}, {&m_reducedFormulaText, Qt::Key_R}};
-    for (const auto &copy : copies) {
+    for (const CopyEntry &entry : copyEntries) {
+        const int index = int(m_copies.size());
+        m_copies.append(QString());
         toolkit::TMenuItem *item = m_formulaMenu->Add(QString());
-        item->OnClick = [this, text = copy.text](toolkit::TObject *) { CopyShown(*text); };
+        item->OnClick = [this, index](toolkit::TObject *) { CopyShown(m_copies[index]); };
         // Nothing to copy before the first formula.
         item->SetEnabled(false);
-        item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | copy.key));
+        item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | entry.key));
     }
     BindKeyboardMenu();
-    // In the language the window opens in, that of its checked radio button.
-    NameControls(languageOf(*m_form));
     LabelFields();
     m_form->Image1->SetAccessibleDescriptionFrom(QStringLiteral(":/definition.txt"));
     m_form->Image2->SetAccessibleDescriptionFrom(QStringLiteral(":/finite_sums.txt"));
@@ -43,8 +57,9 @@ DesktopCompanion *DesktopCompanion::Of(const TForm1 *form)
     return companion;
 }
 
-void DesktopCompanion::NameControls(WindowLanguage language)
+void DesktopCompanion::FollowLanguage(WindowLanguage language)
 {
+    m_language = language;
     const WindowTexts &texts = textsIn(language);
     // A screen reader names a field by its label: the row labels read as the
     // sums their fields hold, "S(3)" rather than a bare "3".
@@ -61,9 +76,8 @@ void DesktopCompanion::NameControls(WindowLanguage language)
     m_form->Image3->SetAccessibleName(QString::fromUtf16(texts.formulaArea));
     m_form->Image4->SetAccessibleName(QStringLiteral("www.zelvar.example"));
     const auto &items = m_formulaMenu->Items();
-    items[0]->SetCaption(QString::fromUtf16(texts.copyFormula));
-    items[1]->SetCaption(QString::fromUtf16(texts.copyLatex));
-    items[2]->SetCaption(QString::fromUtf16(texts.copyReduced));
+    for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry)
+        items[entry]->SetCaption(QString::fromUtf16(texts.*copyEntries[entry].caption));
 }
 
 void DesktopCompanion::LabelFields()
@@ -75,11 +89,11 @@ void DesktopCompanion::LabelFields()
 
 void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
 {
-    m_formulaText = QString::fromStdString(formula::formulaPlainText(solution));
-    m_formulaLatex = QString::fromStdString(formula::formulaLatex(solution));
-    m_reducedFormulaText = QString::fromStdString(formula::reducedFormulaPlainText(solution));
-    m_form->Image3->SetAccessibleDescription(m_formulaText);
-    SayFormula();
+    for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry)
+        m_copies[entry] = QString::fromStdString(copyEntries[entry].text(solution));
+    const QString plain = QString::fromStdString(formula::formulaPlainText(solution));
+    m_form->Image3->SetAccessibleDescription(plain);
+    SayFormula(plain, QString::fromStdString(formula::reducedFormulaPlainText(solution)));
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
@@ -109,13 +123,12 @@ void DesktopCompanion::BindKeyboardMenu()
     }
 }
 
-void DesktopCompanion::SayFormula()
+void DesktopCompanion::SayFormula(const QString &formula, const QString &reduced)
 {
     // The user stays on «пуск»: the result is told without moving there.
-    QString heard = m_formulaText;
-    if (m_reducedFormulaText != m_formulaText)
-        heard += QStringLiteral("; %1 %2").arg(QString::fromUtf16(textsIn(languageOf(*m_form)).lowestTerms),
-                                              m_reducedFormulaText);
+    QString heard = formula;
+    if (reduced != formula)
+        heard += QStringLiteral("; %1 %2").arg(QString::fromUtf16(textsIn(m_language).lowestTerms), reduced);
     m_form->Say(heard);
 }
 
@@ -126,4 +139,3 @@ void DesktopCompanion::CopyShown(const QString &text) const
     if (m_form->Image3->Visible())
         toolkit::Clipboard()->SetAsText(text);
 }
-

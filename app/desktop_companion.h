@@ -10,8 +10,9 @@
 // LaTeX or in lowest terms. For keyboard users, since the area takes no
 // focus, each entry also has a key, and the keyboard's menu key on a button,
 // a radio button or the scroll bar opens the menu at the area. The window
-// owns it and creates it after its stored components; the window's handlers
-// tell it of each drawn formula.
+// owns it and creates it after its stored components; the window tells it
+// of its language, once built and after each switch, and of each drawn
+// formula.
 
 #include "app/form1_language.h"
 
@@ -19,6 +20,7 @@
 #include "toolkit/component.h"
 
 #include <QString>
+#include <QStringList>
 
 class TForm1;
 
@@ -37,12 +39,10 @@ public:
     // A solve has drawn this formula into the formula area.
     void FormulaDrawn(const formula::Solution &solution);
 
-    // The formula on display as plain text, empty before the first solve.
-    const QString &FormulaText() const { return m_formulaText; }
-
-    // Names the controls that show no caption of their own, and the copy
-    // menu's entries, in a language; the language handlers call it.
-    void NameControls(WindowLanguage language);
+    // The window's language is now this one: names the controls that show
+    // no caption of their own and the copy menu's entries in it, and says
+    // what follows in it.
+    void FollowLanguage(WindowLanguage language);
 
 private:
     // Ties each partial-sum field and the order field to its label.
@@ -50,13 +50,13 @@ private:
     void BindKeyboardMenu();
     // Tells a screen reader the formula just drawn, and in lowest terms
     // where that differs.
-    void SayFormula();
+    void SayFormula(const QString &formula, const QString &reduced);
     // Puts a text on the clipboard while a formula is on display.
     void CopyShown(const QString &text) const;
 
     TForm1 *m_form;
-    QString m_formulaText;
-    QString m_formulaLatex;
-    QString m_reducedFormulaText;
+    WindowLanguage m_language = WindowLanguage::Russian;
+    // What each entry of the copy menu copies, in the menu's order.
+    QStringList m_copies;
     toolkit::TPopupMenu *m_formulaMenu;
 };

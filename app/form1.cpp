@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/desktop_companion.h"
+#include "app/form1_language.h"
 
 TForm1 *Form1 = nullptr;
 formula::Numerators FormulaNumerators{};
@@ -12,6 +13,8 @@ TForm1::TForm1(toolkit::TComponent *owner) : toolkit::TForm(owner)
     CreateComponents();
     BindEvents();
     new DesktopCompanion(this);
+    // A window opens in the language it is stored with.
+    followLanguage(*this, languageOf(*this));
 }
 
 namespace {

@@ -59,8 +59,7 @@ void showTexts(TForm1 &form, WindowLanguage language)
     form.Button3->SetCaption(QString::fromUtf16(texts.solver));
     form.Button4->SetCaption(QString::fromUtf16(texts.start));
     form.SetCaption(QString::fromUtf16(texts.caption));
-    showQtTextsIn(language);
-    DesktopCompanion::Of(&form)->NameControls(language);
+    followLanguage(form, language);
 }
 
 } // namespace
@@ -75,14 +74,10 @@ WindowLanguage languageOf(const TForm1 &form)
     return form.RadioButton1->Checked() ? WindowLanguage::English : WindowLanguage::Russian;
 }
 
-void showQtTextsIn(WindowLanguage language)
+void followLanguage(TForm1 &form, WindowLanguage language)
 {
     toolkit::SetToolkitLanguage(language == WindowLanguage::English ? QStringLiteral("en") : QStringLiteral("ru"));
-}
-
-void followWindowLanguage(const TForm1 &form)
-{
-    showQtTextsIn(languageOf(form));
+    DesktopCompanion::Of(&form)->FollowLanguage(language);
 }
 
 void TForm1::RadioButton1Click(TObject *)

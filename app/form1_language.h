@@ -6,7 +6,8 @@
 // captions the language handlers set (form1_language.cpp) and the names and
 // menu entries the desktop companion adds. Qt's own texts (the standard
 // menus of the edit fields and the scroll bar) follow it too, and they are
-// process-wide.
+// process-wide. What follows the language beyond the six captions takes one
+// path, followLanguage, once the window is built and after each switch.
 
 class TForm1;
 
@@ -39,10 +40,10 @@ struct WindowTexts {
 
 const WindowTexts &textsIn(WindowLanguage language);
 
+// The language of the selected radio button.
 WindowLanguage languageOf(const TForm1 &form);
 
-// Puts Qt's own texts in a language; the handlers call it after each switch.
-void showQtTextsIn(WindowLanguage language);
-// Puts Qt's own texts in the window's language: the program calls it once the
-// window is built, since a window starts in the language it is stored with.
-void followWindowLanguage(const TForm1 &form);
+// Puts Qt's own texts and the desktop companion's names in a language: the
+// window calls it once built, in the language it is stored with, and each
+// language handler after its six captions.
+void followLanguage(TForm1 &form, WindowLanguage language);

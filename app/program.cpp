@@ -3,7 +3,6 @@
 #include "app/program.h"
 
 #include "app/form1.h"
-#include "app/form1_language.h"
 
 #include "toolkit/application.h"
 #include "toolkit/display_check.h"
@@ -23,6 +22,5 @@ int runProgram(int argc, char **argv, void (*beforeWindow)())
     if (beforeWindow)
         beforeWindow();
     application.CreateForm(Form1);
-    followWindowLanguage(*Form1);
     return application.Run();
 }

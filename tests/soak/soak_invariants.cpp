@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "soak_invariants.h"
+#include "window_fixture.h"
 
 #include "app/form1.h"
 #include "app/field_number.h"
@@ -243,7 +244,7 @@ std::optional<Failure> Observer::checkTopicArea() const
     for (const toolkit::TControl *control : view)
         expected << control->Name();
     QStringList shown;
-    for (toolkit::TControl *control : m_form->TopicArea())
+    for (toolkit::TControl *control : window_test::topicArea(*m_form))
         if (control->Visible())
             shown << control->Name();
     expected.sort();

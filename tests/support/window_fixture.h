@@ -5,7 +5,7 @@
 // real input events.
 
 #include "app/form1.h"
-#include "app/form1_language.h"
+#include "app/form1_description.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -35,7 +35,6 @@ inline std::unique_ptr<TForm1> makeWindow()
     FormulaNumerators = {};
     auto form = std::make_unique<TForm1>(nullptr);
     Form1 = form.get();
-    followWindowLanguage(*form);
     form->Show();
     form->Handle()->activateWindow();
     // Focus, keys and the note all need the active window: a test without it
@@ -109,11 +108,23 @@ inline bool scrollBarsShown(TForm1 *form, bool *horizontal, bool *vertical)
     return *horizontal || *vertical;
 }
 
+// The components the views of the topic area switch, in order of creation:
+// those that ochistka hides and the solver view's own, which only the topic
+// buttons hide, as the stored description tags them.
+inline std::vector<toolkit::TControl *> topicArea(const TForm1 &form)
+{
+    std::vector<toolkit::TControl *> area;
+    for (const form1_description::ComponentRow &row : form1_description::components())
+        if (row.properties.topicArea != form1_description::TopicArea::None)
+            area.push_back(row.control(form));
+    return area;
+}
+
 // The names of the shown components among those the views switch.
 inline QStringList shownInTopicArea(TForm1 *form)
 {
     QStringList shown;
-    for (toolkit::TControl *control : form->TopicArea())
+    for (toolkit::TControl *control : topicArea(*form))
         if (control->Visible())
             shown << control->Name();
     return shown;
