@@ -21,10 +21,10 @@
 #include "toolkit/timer.h"
 #include "toolkit/xp_manifest.h"
 
+#include "formula/int_matrix.h"
 #include "formula/solver.h"
 
 #include <cstdint>
-#include <vector>
 
 using toolkit::TObject;
 using toolkit::TShiftState;
@@ -97,14 +97,10 @@ public:
     toolkit::TEdit *PartialSumField(int number) const;
     toolkit::TLabel *PartialSumLabel(int number) const;
 
-    // The components the views of the topic area switch, in order of
-    // creation: those that ochistka hides and the solver view's own, which
-    // only the topic buttons hide (the stored description tells which).
-    std::vector<toolkit::TControl *> TopicArea() const;
-
 private:
-    // The order field with its label and the instruction above the fields.
-    void SetOrderFieldVisible(bool visible);
+    // The solver view's own part, which ochistka leaves alone: shown by the
+    // solver button and each change of the order, hidden by the picture views.
+    void SetSolverViewVisible(bool visible);
     // Shows the partial-sum fields the solver reads for an order, each with
     // its row label; hides none.
     void ShowPartialSumFields(std::int32_t order);

@@ -11,7 +11,8 @@
 void TForm1::Edit21Change(TObject *)
 {
     ochistka();
-    SetOrderFieldVisible(true);
+    // The field is typed into in the solver view only, which stays as it is.
+    SetSolverViewVisible(true);
 
     const QString text = Edit21->Text();
     std::int32_t k = fieldNumber(Edit21);

@@ -7,15 +7,6 @@
 
 #include "app/form1_description.h"
 
-std::vector<toolkit::TControl *> TForm1::TopicArea() const
-{
-    std::vector<toolkit::TControl *> area;
-    for (const form1_description::ComponentRow &row : form1_description::components())
-        if (row.properties.topicArea != form1_description::TopicArea::None)
-            area.push_back(row.control(*this));
-    return area;
-}
-
 void TForm1::ochistka()
 {
     // Both pictures return to Image2's stored place and size, the definition
@@ -36,19 +27,21 @@ void TForm1::ochistka()
             row.control(*this)->Hide();
 }
 
-void TForm1::SetOrderFieldVisible(bool visible)
+void TForm1::SetSolverViewVisible(bool visible)
 {
-    for (toolkit::TControl *control : std::initializer_list<toolkit::TControl *>{Edit21, Label22, Label23})
-        control->SetVisible(visible);
+    // The order field, its label, the instruction and «пуск», as the stored
+    // description tags them.
+    for (const form1_description::ComponentRow &row : form1_description::components())
+        if (row.properties.topicArea == form1_description::TopicArea::SolverView)
+            row.control(*this)->SetVisible(visible);
 }
 
 void TForm1::ShowPictureView(toolkit::TImage *picture)
 {
     ochistka();
-    SetOrderFieldVisible(false);
+    SetSolverViewVisible(false);
     picture->Show();
     picture->SetAutoSize(true);
-    Button4->Hide();
 }
 
 void TForm1::Button1Click(TObject *)
@@ -66,7 +59,6 @@ void TForm1::Button3Click(TObject *)
     ochistka();
     // The fields of order 1, whatever the order field holds: the others
     // come with the next change of its text.
-    SetOrderFieldVisible(true);
+    SetSolverViewVisible(true);
     ShowPartialSumFields(1);
-    Button4->Show();
 }
