@@ -16,8 +16,9 @@
 // reference and a reference without a row each fail the build with an error
 // of its own.
 //
-// The description is the one place that lists the components; the window,
-// its tests and the soak ask it (or the window, by name) for them.
+// With TForm1's references it is one of the two places that name the
+// components: what a view shows or hides as a part (the topic area's tags),
+// binding, the tests and the soak ask it, or the window by name, for them.
 
 #include "app/form1.h"
 

@@ -7,14 +7,12 @@
 // built only by the tests (formula/testing/cramer.h); the solver reaches the
 // same numbers by forward differences, without building them.
 
+#include "formula/order.h"
+
 #include <array>
 #include <cstdint>
 
 namespace formula {
-
-// The largest order the fixed arrays hold; an order above it is solved as this one.
-inline constexpr int MaxOrder = 9;
-inline constexpr int MaxSize = MaxOrder + 1;
 
 struct IntMatrix {
     std::array<std::int32_t, MaxSize * MaxSize> entries{};
@@ -23,14 +21,5 @@ struct IntMatrix {
     std::int32_t at(int row, int column) const { return entries[row * MaxSize + column]; }
     friend bool operator==(const IntMatrix &, const IntMatrix &) = default;
 };
-
-// S(1) ... S(10): entry j - 1 holds the partial sum of the first j terms.
-using PartialSums = std::array<std::int32_t, MaxSize>;
-
-// The order as the fixed arrays can hold it: above MaxOrder counts as MaxOrder.
-constexpr std::int32_t boundedOrder(std::int32_t order)
-{
-    return order > MaxOrder ? MaxOrder : order;
-}
 
 } // namespace formula

@@ -5,13 +5,14 @@
 // it finds the polynomial of degree at most k through the points (a, S(a)),
 // a = 1 ... k + 1, as
 //     S(n) = (N_0 + N_1 n + ... + N_k n^k) / D
-// by Cramer's rule: D (the FormulaDenominator) is the determinant of the
-// PowerMatrix, N_p that of the PowerMatrix with row p replaced by the sums.
-// All of it is exact: the only divisions are exact ones inside the solve
-// (D by j!), the fraction itself is never reduced, and D keeps the sign it
-// comes with (the product 1! 2! ... k!, always positive).
+// with D = 1! 2! ... k!, by Newton's forward differences of the sums; no
+// matrix is built. D is the determinant of the powers 0 ... k of the points
+// and N_p that of the same powers with the powers p replaced by the sums,
+// the fraction Cramer's rule gives. All of it is exact: the only divisions
+// are exact ones inside the solve (D by j!), and the fraction itself is never
+// reduced.
 
-#include "formula/int_matrix.h"
+#include "formula/order.h"
 
 #include <array>
 #include <cstdint>
