@@ -5,7 +5,7 @@
 #include "app/form1.h"
 
 #include "formula/formula_text.h"
-#include "toolkit/clipboard.h"
+#include "toolkit/platform/clipboard.h"
 #include "toolkit/popup_menu.h"
 
 #include <iterator>

@@ -9,8 +9,8 @@
 
 #include "app/form1.h"
 
-#include "toolkit/icon.h"
 #include "toolkit/jpeg_image.h"
+#include "toolkit/pictures/icon.h"
 
 #include <QHash>
 

@@ -9,7 +9,7 @@
 #include "app/desktop_companion.h"
 #include "app/form1.h"
 
-#include "toolkit/toolkit_language.h"
+#include "toolkit/platform/toolkit_language.h"
 
 namespace {
 

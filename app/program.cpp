@@ -5,7 +5,7 @@
 #include "app/form1.h"
 
 #include "toolkit/application.h"
-#include "toolkit/display_check.h"
+#include "toolkit/platform/display_check.h"
 
 #include <cstdio>
 

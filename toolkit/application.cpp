@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
 
-#include "toolkit/display_check.h"
 #include "toolkit/form.h"
+#include "toolkit/platform/display_check.h"
+#include "toolkit/platform/wayland_exit_guard.h"
 #include "toolkit/types.h"
-#include "toolkit/wayland_exit_guard.h"
 
 #include <QApplication>
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace toolkit {
 
 class TObject {
@@ -34,6 +36,10 @@ public:
     // The component that destroys this one, or nullptr.
     TComponent *Owner() const { return m_owner; }
     TComponent *FindComponent(const QString &name) const;
+
+    // The window in which the keys of this component's shortcuts act: a form
+    // gives its own, any other component its owner's; nullptr for none.
+    virtual QWidget *ShortCutWindow() const { return m_owner ? m_owner->ShortCutWindow() : nullptr; }
 
 protected:
     // Destroys the owned components now, last created first.

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/control.h"
 
-#include "toolkit/win_control.h"
-
 #include <QFile>
 #include <QPalette>
 #include <QWidget>
@@ -14,8 +12,8 @@ TControl::TControl(TComponent *owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
-    if (m_parent)
-        m_parent->RemoveControl(this);
+    if (m_host)
+        m_host->RemoveControl(this);
     delete m_widget.data();
 }
 
@@ -26,17 +24,18 @@ void TControl::SetHandle(QWidget *widget)
     m_widget->setVisible(m_visible && m_parent);
 }
 
-void TControl::SetParent(TWinControl *parent)
+void TControl::SetHost(TWinControl *parent, TControl *host)
 {
     if (m_parent == parent)
         return;
-    if (m_parent)
-        m_parent->RemoveControl(this);
+    if (m_host)
+        m_host->RemoveControl(this);
     m_parent = parent;
-    if (m_parent)
-        m_parent->InsertControl(this);
+    m_host = host;
+    if (m_host)
+        m_host->InsertControl(this);
     if (m_widget) {
-        m_widget->setParent(m_parent ? m_parent->ClientWidget() : nullptr);
+        m_widget->setParent(m_host ? m_host->ClientWidget() : nullptr);
         m_widget->setGeometry(m_bounds);
         m_widget->setVisible(m_visible && m_parent);
     }
@@ -51,8 +50,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     m_bounds = bounds;
     if (m_widget)
         m_widget->setGeometry(m_bounds);
-    if (m_parent)
-        m_parent->ChildChanged();
+    if (m_host)
+        m_host->ChildChanged();
 }
 
 void TControl::SetVisible(bool visible)
@@ -63,8 +62,8 @@ void TControl::SetVisible(bool visible)
     if (m_widget && m_parent)
         m_widget->setVisible(visible);
     VisibleChanged();
-    if (m_parent)
-        m_parent->ChildChanged();
+    if (m_host)
+        m_host->ChildChanged();
 }
 
 void TControl::SetEnabled(bool enabled)
@@ -85,8 +84,8 @@ void TControl::SetCaption(const QString &caption)
 
 const TFont &TControl::Font() const
 {
-    if (m_parentFont && m_parent)
-        return m_parent->Font();
+    if (m_parentFont && m_host)
+        return m_host->Font();
     return m_font;
 }
 
@@ -99,8 +98,8 @@ void TControl::SetFont(const TFont &font)
 
 TColor TControl::Color() const
 {
-    if (m_parentColor && m_parent)
-        return m_parent->Color();
+    if (m_parentColor && m_host)
+        return m_host->Color();
     return m_color;
 }
 

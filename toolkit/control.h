@@ -24,6 +24,7 @@ public:
     ~TControl() override;
 
     TWinControl *Parent() const { return m_parent; }
+    // Defined beside TWinControl, which it joins.
     virtual void SetParent(TWinControl *parent);
 
     int Left() const { return m_bounds.x(); }
@@ -85,6 +86,13 @@ public:
     virtual void ParentChanged();
 
 protected:
+    // What a control that holds others does as one joins, leaves or changes,
+    // and where their widgets live; a windowed control holds them.
+    virtual void InsertControl(TControl *) {}
+    virtual void RemoveControl(TControl *) {}
+    virtual void ChildChanged() {}
+    virtual QWidget *ClientWidget() const { return m_widget; }
+
     void SetHandle(QWidget *widget);
     virtual void CaptionChanged() {}
     virtual void FontChanged();
@@ -92,7 +100,11 @@ protected:
     virtual void VisibleChanged() {}
 
 private:
+    // Sets the parent, seen as the control that holds this one.
+    void SetHost(TWinControl *parent, TControl *host);
+
     TWinControl *m_parent = nullptr;
+    TControl *m_host = nullptr;
     QPointer<QWidget> m_widget;
     QRect m_bounds;
     bool m_visible = true;

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
-#include "toolkit/device_extents.h"
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
+#include "toolkit/platform/device_extents.h"
 #include "toolkit/popup_menu.h"
 
 #include <QAccessibleWidget>

@@ -26,6 +26,8 @@ public:
     ~TForm() override;
 
     QWidget *ClientWidget() const override;
+    // The window, where the shortcuts of the components it owns act.
+    QWidget *ShortCutWindow() const override { return Handle(); }
     QScrollArea *ScrollArea() const { return m_scrollArea; }
 
     void SetCaption(const QString &caption) override;

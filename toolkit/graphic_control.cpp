@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/graphic_control.h"
 
-#include "toolkit/device_extents.h"
+#include "toolkit/platform/device_extents.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

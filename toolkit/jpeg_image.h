@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TJPEGImage: a JPEG picture. Loading reads only its size; the pixels are
-// decoded with libjpeg-turbo straight into the pixel format the screen is
-// painted from, from the top down and only as far as they are shown: a
-// hidden picture costs nothing, and one shown cut off costs its shown rows.
+// decoded (toolkit/pictures/jpeg_decoder.h) from the top down and only as far
+// as they are shown: a hidden picture costs nothing, and one shown cut off
+// costs its shown rows.
 //
 // A picture read from a file may come with renderings at two and three times
-// the pixels (toolkit/renderings.h). Its size, cut and position stay in
+// the pixels (toolkit/pictures/renderings.h). Its size, cut and position stay in
 // layout pixels. A screen is shown the rendering that serves it: at its own
 // pixels where the densities match, and reduced to the screen's pixels by
 // area averaging where they do not. Only that rendering is read and
@@ -15,13 +15,15 @@
 // are kept.
 
 #include "toolkit/graphic.h"
-#include "toolkit/renderings.h"
+#include "toolkit/pictures/renderings.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <memory>
 
 namespace toolkit {
+
+class JpegDecoder;
 
 class TJPEGImage : public TGraphic {
 public:
@@ -43,7 +45,6 @@ public:
     const QImage &DecodeFor(qreal devicePixelRatio, int rows) override;
 
 private:
-    struct Decoder;
     void Forget();
     // Begins decoding for a new density.
     void Begin(qreal devicePixelRatio);
@@ -58,7 +59,7 @@ private:
     // Device pixels per layout pixel of what is decoded.
     qreal m_density = 1;
     QByteArray m_renderingData;
-    std::unique_ptr<Decoder> m_decoder;
+    std::unique_ptr<JpegDecoder> m_decoder;
     std::shared_ptr<uchar[]> m_pixels;
     QSize m_pixelsSize;
     int m_readyRows = 0;

@@ -2,24 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/popup_menu.h"
 
-#include "toolkit/form.h"
-
 #include <QAction>
 #include <QMenu>
+#include <QWidget>
 
 namespace toolkit {
-namespace {
-
-TForm *owningForm(const TComponent *component)
-{
-    for (TComponent *owner = component->Owner(); owner; owner = owner->Owner()) {
-        if (auto *form = dynamic_cast<TForm *>(owner))
-            return form;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TMenuItem::TMenuItem(TComponent *owner) : TComponent(owner) {}
 
@@ -29,8 +16,8 @@ void TMenuItem::SetShortCut(const QKeySequence &shortCut)
 {
     m_shortCut = shortCut;
     m_shortCutAction.reset();
-    TForm *form = owningForm(this);
-    if (shortCut.isEmpty() || !form)
+    QWidget *window = ShortCutWindow();
+    if (shortCut.isEmpty() || !window)
         return;
     m_shortCutAction = std::make_unique<QAction>();
     m_shortCutAction->setShortcut(shortCut);
@@ -39,7 +26,7 @@ void TMenuItem::SetShortCut(const QKeySequence &shortCut)
         if (m_enabled)
             Click();
     });
-    form->Handle()->addAction(m_shortCutAction.get());
+    window->addAction(m_shortCutAction.get());
 }
 
 void TMenuItem::Click()

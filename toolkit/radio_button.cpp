@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/radio_button.h"
 
-#include "toolkit/focus_style.h"
+#include "toolkit/platform/focus_style.h"
 
 #include <QRadioButton>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/scroll_bar.h"
 
-#include "toolkit/focus_style.h"
+#include "toolkit/platform/focus_style.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -10,8 +10,6 @@
 #include <QHash>
 #include <QPalette>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace toolkit {
@@ -39,15 +37,6 @@ QColor toQColor(TColor color)
 
 namespace {
 
-double relativeLuminance(const QColor &color)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
-}
-
 // The text colour a palette pairs with each of its backgrounds.
 TColor pairedText(TColor background)
 {
@@ -60,13 +49,6 @@ TColor pairedText(TColor background)
 }
 
 } // namespace
-
-double contrastRatio(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor textColorOn(TColor text, TColor background)
 {

@@ -3,6 +3,8 @@
 #pragma once
 // Basic value types of the component layer: colours, fonts, event signatures.
 
+#include "toolkit/platform/contrast.h"
+
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -30,10 +32,6 @@ enum class TColor : std::uint32_t {
 
 // Maps a colour to what the desktop shows for it now.
 QColor toQColor(TColor color);
-
-// The contrast of two colours as legibility guidelines measure it, from 1
-// (the same luminance) to 21 (black on white).
-double contrastRatio(const QColor &a, const QColor &b);
 
 // The colour a text is drawn in on a background. A system's text colour that
 // its palette makes unreadable there (below 4.5:1) gives way to the text

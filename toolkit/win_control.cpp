@@ -55,6 +55,11 @@ private:
 
 TWinControl::TWinControl(TComponent *owner) : TControl(owner) {}
 
+void TControl::SetParent(TWinControl *parent)
+{
+    SetHost(parent, parent);
+}
+
 void TWinControl::InsertControl(TControl *control)
 {
     m_controls.push_back(control);

@@ -17,7 +17,7 @@ public:
 
     // Child controls in order of insertion (which is the order of creation).
     const std::vector<TControl *> &Controls() const { return m_controls; }
-    virtual QWidget *ClientWidget() const { return Handle(); }
+    QWidget *ClientWidget() const override { return Handle(); }
 
     int TabOrder() const { return m_tabOrder; }
     void SetTabOrder(int tabOrder);
@@ -29,12 +29,11 @@ public:
     TContextPopupEvent OnContextPopup;
 
 protected:
-    friend class TControl;
     void ParentChanged() override;
-    virtual void InsertControl(TControl *control);
-    virtual void RemoveControl(TControl *control);
+    void InsertControl(TControl *control) override;
+    void RemoveControl(TControl *control) override;
     // A child control was moved, resized, shown or hidden.
-    virtual void ChildChanged() {}
+    void ChildChanged() override {}
     // Keeps the widgets' focus chain in the tab order of the children.
     void UpdateTabChain();
     // Makes the widget a tab stop, as every windowed control is.

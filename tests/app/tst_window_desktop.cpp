@@ -8,7 +8,7 @@
 
 #include "app/desktop_companion.h"
 #include "context_menu.h"
-#include "toolkit/clipboard.h"
+#include "toolkit/platform/clipboard.h"
 
 #include <QAccessible>
 #include <QMenu>

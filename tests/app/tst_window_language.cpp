@@ -6,7 +6,7 @@
 #include "context_menu.h"
 #include "window_fixture.h"
 
-#include "toolkit/toolkit_language.h"
+#include "toolkit/platform/toolkit_language.h"
 
 #include <QPushButton>
 

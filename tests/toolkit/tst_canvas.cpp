@@ -7,7 +7,6 @@
 #include "area_average_reference.h"
 #include "form_fixture.h"
 
-#include "toolkit/area_average.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg_image.h"
@@ -477,22 +476,6 @@ private slots:
         QVERIFY2(largestDifference(shown.copy(lastColumn), expected.copy(lastColumn)) <= 1, "the last column");
         QVERIFY2(largestDifference(shown.copy(lastRow), expected.copy(lastRow)) <= 1, "the last row");
         QVERIFY(largestDifference(shown, expected) <= 1);
-    }
-
-    // Three source pixels 0, 90, 180 into two: a third of the middle one
-    // each, so 30 and 150 (a bilinear filter would give 45 and 135).
-    void areaAverageWeighsWhatEachPixelCovers()
-    {
-        QImage source(3, 3, QImage::Format_RGB32);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 3; ++x)
-                source.setPixel(x, y, qRgb(x * 90, y * 90, 60));
-        const QImage reduced = reduceByArea(source, QSize(2, 2));
-        QCOMPARE(reduced.size(), QSize(2, 2));
-        QCOMPARE(reduced.pixel(0, 0), qRgb(30, 30, 60));
-        QCOMPARE(reduced.pixel(1, 0), qRgb(150, 30, 60));
-        QCOMPARE(reduced.pixel(0, 1), qRgb(30, 150, 60));
-        QCOMPARE(reduced.pixel(1, 1), qRgb(150, 150, 60));
     }
 
     // A new density, as when the window moves to another screen, picks the

@@ -7,10 +7,10 @@
 #include "context_menu.h"
 #include "form_fixture.h"
 
-#include "toolkit/clipboard.h"
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
+#include "toolkit/platform/clipboard.h"
 #include "toolkit/popup_menu.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/icon.h"
+#include "toolkit/pictures/icon.h"
 
-#include "toolkit/area_average.h"
-#include "toolkit/renderings.h"
+#include "toolkit/pictures/area_average.h"
+#include "toolkit/pictures/renderings.h"
 
 #include <QIconEngine>
 #include <QImageReader>

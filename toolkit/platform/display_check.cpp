@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/display_check.h"
+#include "toolkit/platform/display_check.h"
 
 #include <QDir>
 #include <QFile>

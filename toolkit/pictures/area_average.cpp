@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/area_average.h"
+#include "toolkit/pictures/area_average.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // the choice of a display asks (display_choice.h) by looking, and acts on the
 // answer. Call it before the application is made.
 
-#include "toolkit/display_choice.h"
+#include "toolkit/platform/display_choice.h"
 
 namespace toolkit {
 

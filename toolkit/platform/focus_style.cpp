@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/focus_style.h"
+#include "toolkit/platform/focus_style.h"
 
-#include "toolkit/types.h"
+#include "toolkit/platform/contrast.h"
 
 #include <QApplication>
 #include <QPainter>

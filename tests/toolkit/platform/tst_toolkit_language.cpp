@@ -8,8 +8,8 @@
 
 #include "toolkit/edit.h"
 #include "toolkit/form.h"
+#include "toolkit/platform/toolkit_language.h"
 #include "toolkit/scroll_bar.h"
-#include "toolkit/toolkit_language.h"
 
 #include <QtTest>
 

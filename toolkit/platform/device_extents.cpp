@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/device_extents.h"
+#include "toolkit/platform/device_extents.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

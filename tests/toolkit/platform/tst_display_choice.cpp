@@ -6,7 +6,7 @@
 // displays that answer; the choice is run as the program runs it, each
 // question answered from the row, until it opens or fails.
 
-#include "toolkit/display_choice.h"
+#include "toolkit/platform/display_choice.h"
 
 #include <QtTest>
 

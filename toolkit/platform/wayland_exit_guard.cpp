@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/wayland_exit_guard.h"
+#include "toolkit/platform/wayland_exit_guard.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/display_choice.h"
+#include "toolkit/platform/display_choice.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/clipboard.h"
+#include "toolkit/platform/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 
 #include "area_average_reference.h"
 
-#include "toolkit/icon.h"
+#include "toolkit/pictures/icon.h"
 
 #include <QPainter>
 #include <QTemporaryDir>

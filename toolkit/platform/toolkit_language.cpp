@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/toolkit_language.h"
+#include "toolkit/platform/toolkit_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
