@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/edit.h"
 
+#include "toolkit/platform/focus_style.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 
@@ -35,6 +37,7 @@ TEdit::TEdit(TComponent *owner) : TCustomEdit(owner)
         if (OnChange)
             OnChange(this);
     });
+    useFocusStyle(edit);
     SetEditWidget(edit);
 }
 

@@ -35,17 +35,6 @@ QImage shot(toolkit::TControl *control)
     return control->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The pixels of `marked` that stand out by at least `ratio` from what the
-// same place shows in `plain`.
-int pixelsStandingOut(const QImage &marked, const QImage &plain, double ratio)
-{
-    int count = 0;
-    for (int y = 0; y < qMin(marked.height(), plain.height()); ++y)
-        for (int x = 0; x < qMin(marked.width(), plain.width()); ++x)
-            count += contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= ratio;
-    return count;
-}
-
 // The pixels of an image that stand out from one colour by at least `ratio`.
 int pixelsStandingOutFrom(const QImage &image, QColor ground, double ratio)
 {
@@ -57,23 +46,58 @@ int pixelsStandingOutFrom(const QImage &image, QColor ground, double ratio)
 }
 
 // A dark desktop as Qt's gtk3 theme reads Adwaita:dark: light text on dark
-// grey, but the tooltip's light yellow ground kept, with black tooltip text.
+// grey, edit fields a shade darker than the window, but the tooltip's light
+// yellow ground kept, with black tooltip text.
 QPalette darkPalette()
 {
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::WindowText, 0xF0F0F0}, {QPalette::Button, 0x323232},    {QPalette::Light, 0x4B4B4B},
+        {QPalette::Midlight, 0x2A2A2A},   {QPalette::Dark, 0x212121},      {QPalette::Mid, 0x262626},
+        {QPalette::Text, 0xF0F0F0},       {QPalette::BrightText, 0x4B4B4B}, {QPalette::ButtonText, 0xF0F0F0},
+        {QPalette::Base, 0x242424},       {QPalette::Window, 0x323232},    {QPalette::Shadow, 0x191919},
+        {QPalette::Highlight, 0x308CC6},  {QPalette::HighlightedText, 0xF0F0F0},
+        {QPalette::AlternateBase, 0x2B2B2B}, {QPalette::ToolTipBase, 0xFFFFDC}, {QPalette::ToolTipText, 0x000000},
+        {QPalette::PlaceholderText, 0xF0F0F0},
+    };
     QPalette dark;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        dark.setColor(group, QPalette::Window, QColor(0x32, 0x32, 0x32));
-        dark.setColor(group, QPalette::WindowText, QColor(0xEE, 0xEE, 0xEC));
-        dark.setColor(group, QPalette::Base, QColor(0x24, 0x24, 0x24));
-        dark.setColor(group, QPalette::Text, QColor(0xEE, 0xEE, 0xEC));
-        dark.setColor(group, QPalette::Button, QColor(0x32, 0x32, 0x32));
-        dark.setColor(group, QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEC));
-        dark.setColor(group, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
-        dark.setColor(group, QPalette::ToolTipText, QColor(0x00, 0x00, 0x00));
-        dark.setColor(group, QPalette::Highlight, QColor(0x15, 0x53, 0x9E));
-        dark.setColor(group, QPalette::HighlightedText, QColor(0xFF, 0xFF, 0xFF));
-    }
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto &[role, rgb] : roles)
+            dark.setColor(group, role, QColor(rgb));
     return dark;
+}
+
+// What a ring looks like against what lies round it: the pixels of a
+// control's place in `focused` that stand out by 3:1 from the same place in
+// `plain` are its ring; of those, the ones that stand out by 3:1 from each
+// neighbour outside the ring (inside the control or round it) stand out
+// from what surrounds them, and the weakest of those neighbours is kept.
+struct Ring {
+    int pixels = 0;
+    int standingOutAround = 0;
+    double weakest = 21;
+};
+
+Ring ringIn(const QImage &focused, const QImage &plain, const QRect &control)
+{
+    const auto inRing = [&](int x, int y) {
+        return control.contains(x, y) && contrast(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+    };
+    Ring ring;
+    for (int y = control.top(); y <= control.bottom(); ++y)
+        for (int x = control.left(); x <= control.right(); ++x) {
+            if (!inRing(x, y))
+                continue;
+            ++ring.pixels;
+            double weakest = 21;
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n(x + step.x(), y + step.y());
+                if (focused.rect().contains(n) && !inRing(n.x(), n.y()))
+                    weakest = qMin(weakest, contrast(focused.pixelColor(x, y), focused.pixelColor(n)));
+            }
+            ring.standingOutAround += weakest >= 3.0;
+            ring.weakest = qMin(ring.weakest, weakest);
+        }
+    return ring;
 }
 
 } // namespace
@@ -97,12 +121,23 @@ class tst_WindowLegibility : public QObject {
         return QTest::qWaitFor([&] { return target->Focused(); });
     }
 
-    // The window made again under a dark desktop palette.
-    void reopenInTheDarkPalette()
+    // The window made again under a desktop palette of the table's: "light"
+    // is the one the tests start with.
+    void reopenInPalette(const QString &name)
     {
+        if (name == QLatin1String("light"))
+            return;
         m_form.reset();
         QApplication::setPalette(darkPalette());
         m_form = makeWindow();
+        m_form->Timer1->SetEnabled(false);
+    }
+
+    // A control's place with a margin round it, as the client area shows it.
+    QImage around(toolkit::TControl *control, int margin) const
+    {
+        const QRect place = control->Handle()->geometry().adjusted(-margin, -margin, margin, margin);
+        return m_form->ClientWidget()->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // The pointer from bare background onto Button3.
@@ -125,63 +160,116 @@ private slots:
         QApplication::setPalette(m_desktop);
     }
 
-    // Each control that takes the focus looks different focused, by a mark
-    // of a ring's worth of pixels at 3:1 or more against what the same
-    // place shows unfocused, without any key pressed first.
+    static void addPaletteColumn() { QTest::addColumn<QString>("palette"); }
+    static QStringList palettes() { return {QStringLiteral("light"), QStringLiteral("dark")}; }
+
+    // Each control that takes the focus looks different focused, by a ring
+    // of pixels at 3:1 or more against what the same place shows unfocused,
+    // without any key pressed first; and the ring stands out by 3:1 from
+    // what lies next to it, inside the control and round it.
     void focusIsMarkedFromTheFirstFrame_data()
     {
-        QTest::addColumn<bool>("dark");
+        addPaletteColumn();
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<int>("ringPixels");
-        for (const bool dark : {false, true}) {
-            const char *palette = dark ? "dark" : "light";
-            QTest::addRow("%s, Button1", palette) << dark << "Button1" << "Button2" << 2 * (161 + 25);
-            QTest::addRow("%s, Button4", palette) << dark << "Button4" << "Button1" << 2 * (161 + 25);
-            QTest::addRow("%s, RadioButton2", palette) << dark << "RadioButton2" << "Button1" << 2 * (17 + 17);
-            QTest::addRow("%s, ScrollBar2", palette) << dark << "ScrollBar2" << "Button4" << 2 * (369 + 17);
+        for (const QString &palette : palettes()) {
+            const QByteArray name = palette.toUtf8();
+            QTest::addRow("%s, Button1", name.data()) << palette << "Button1" << "Button2" << 2 * (161 + 25);
+            QTest::addRow("%s, Button4", name.data()) << palette << "Button4" << "Button1" << 2 * (161 + 25);
+            QTest::addRow("%s, RadioButton2", name.data()) << palette << "RadioButton2" << "Button1" << 2 * (17 + 17);
+            QTest::addRow("%s, Edit1", name.data()) << palette << "Edit1" << "Button4" << 2 * (25 + 21);
+            QTest::addRow("%s, Edit21", name.data()) << palette << "Edit21" << "Edit1" << 2 * (25 + 21);
+            QTest::addRow("%s, ScrollBar2", name.data()) << palette << "ScrollBar2" << "Button4" << 2 * (369 + 17);
         }
     }
     void focusIsMarkedFromTheFirstFrame()
     {
-        QFETCH(bool, dark);
+        QFETCH(QString, palette);
         QFETCH(QString, focus);
         QFETCH(QString, elsewhere);
         QFETCH(int, ringPixels);
-        if (dark)
-            reopenInTheDarkPalette();
+        reopenInPalette(palette);
         solve(m_form.get(), "1", {"1", "3"});
         toolkit::TWinControl *marked = control(focus);
+        constexpr int margin = 2;
         QVERIFY(focusWithoutKeys(control(elsewhere)));
-        const QImage plain = shot(marked);
+        const QImage plain = around(marked, margin);
         QVERIFY(focusWithoutKeys(marked));
         QVERIFY(!m_form->Handle()->testAttribute(Qt::WA_KeyboardFocusChange));
-        const QImage focused = shot(marked);
-        const int standingOut = pixelsStandingOut(focused, plain, 3.0);
-        QVERIFY2(standingOut >= ringPixels, qPrintable(QString::number(standingOut)));
+        const QImage focused = around(marked, margin);
+        const Ring ring = ringIn(focused, plain, plain.rect().adjusted(margin, margin, -margin, -margin));
+        qInfo("%s ring: %d pixels at 3:1 off the unfocused ones, %d of them at 3:1 off every neighbour "
+              "(weakest neighbour %.2f:1)",
+              qPrintable(focus), ring.pixels, ring.standingOutAround, ring.weakest);
+        QVERIFY2(ring.pixels >= ringPixels, qPrintable(QString::number(ring.pixels)));
+        QVERIFY2(ring.standingOutAround >= ringPixels, qPrintable(QString::number(ring.standingOutAround)));
+    }
+
+    // An edit field's edge stands out by 3:1 from the window round it, all
+    // the way round.
+    void fieldEdgeStandsOut_data()
+    {
+        addPaletteColumn();
+        QTest::addColumn<QString>("field");
+        for (const QString &palette : palettes()) {
+            const QByteArray name = palette.toUtf8();
+            QTest::addRow("%s, Edit2", name.data()) << palette << "Edit2";
+            QTest::addRow("%s, Edit21", name.data()) << palette << "Edit21";
+        }
+    }
+    void fieldEdgeStandsOut()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, field);
+        reopenInPalette(palette);
+        click(m_form->Button3);
+        toolkit::TWinControl *edit = control(field);
+        QVERIFY(edit->Visible());
+        QVERIFY(focusWithoutKeys(m_form->Button4));
+        const QImage shown = around(edit, 1);
+        const QColor window = QApplication::palette().color(QPalette::Window);
+        // The window's colour just outside, and the field's outermost pixels.
+        QCOMPARE(shown.pixelColor(0, shown.height() / 2), window);
+        int edge = 0, standingOut = 0;
+        double weakest = 21;
+        for (int y = 1; y < shown.height() - 1; ++y)
+            for (int x = 1; x < shown.width() - 1; ++x) {
+                if (x != 1 && y != 1 && x != shown.width() - 2 && y != shown.height() - 2)
+                    continue;
+                ++edge;
+                const double ratio = contrast(shown.pixelColor(x, y), window);
+                standingOut += ratio >= 3.0;
+                weakest = qMin(weakest, ratio);
+            }
+        qInfo("%s edge: %d of %d pixels at 3:1 off the window (weakest %.2f:1)", qPrintable(field), standingOut, edge,
+              weakest);
+        QCOMPARE(standingOut, edge);
     }
 
     // The note keeps the window text on the tooltip ground where that reads
     // (the light desktop), and takes the tooltip text where it would not.
     void noteIsLegibleInThePalette_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
+        addPaletteColumn();
+        // Whether the window text would not read on the tooltip's ground.
+        QTest::addColumn<bool>("tooltipText");
+        QTest::newRow("light") << "light" << false;
+        QTest::newRow("dark") << "dark" << true;
     }
     void noteIsLegibleInThePalette()
     {
-        QFETCH(bool, dark);
-        if (dark)
-            reopenInTheDarkPalette();
-        const QPalette palette = QApplication::palette();
+        QFETCH(QString, palette);
+        QFETCH(bool, tooltipText);
+        reopenInPalette(palette);
+        const QPalette desktop = QApplication::palette();
         showNote();
         QVERIFY(m_form->Memo1->Visible());
         QWidget *memo = m_form->Memo1->Handle();
-        const QColor ground = palette.color(QPalette::ToolTipBase);
+        const QColor ground = desktop.color(QPalette::ToolTipBase);
         QCOMPARE(memo->palette().color(QPalette::Base), ground);
         const QColor text = memo->palette().color(QPalette::Text);
-        QCOMPARE(text, palette.color(dark ? QPalette::ToolTipText : QPalette::WindowText));
+        QCOMPARE(text, desktop.color(tooltipText ? QPalette::ToolTipText : QPalette::WindowText));
 
         // What the screen shows: the note's ground, and its darkest glyph
         // pixels at 4.5:1 or more against it, inside the frame, which
@@ -199,12 +287,16 @@ private slots:
     }
 
     // The circle of an unselected radio button stands out from the window.
-    void unselectedRadioButtonStandsOut_data() { noteIsLegibleInThePalette_data(); }
+    void unselectedRadioButtonStandsOut_data()
+    {
+        addPaletteColumn();
+        for (const QString &palette : palettes())
+            QTest::newRow(palette.toUtf8()) << palette;
+    }
     void unselectedRadioButtonStandsOut()
     {
-        QFETCH(bool, dark);
-        if (dark)
-            reopenInTheDarkPalette();
+        QFETCH(QString, palette);
+        reopenInPalette(palette);
         QVERIFY(!m_form->RadioButton1->Checked());
         const QColor window = QApplication::palette().color(QPalette::Window);
         const QImage circle = shot(m_form->RadioButton1).copy(0, 0, 16, 17);

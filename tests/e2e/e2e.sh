@@ -271,27 +271,20 @@ scenario_keys() {
 
 # ---------------------------------------------------------------- dark
 # A dark desktop: Qt's gtk3 platform theme with Adwaita:dark, whose palette
-# keeps the tooltip's light ground but makes the window text light. The
-# note's text and an unselected radio button's circle are measured on the
+# keeps the tooltip's light ground but makes the window text light and its
+# fields a shade off the window. The note's text, an unselected radio
+# button's circle, the fields' edges and the focus rings are measured on the
 # screen against their grounds, as legibility guidelines measure contrast.
 # Needs qt6-gtk-platformtheme and gnome-themes-extra.
 contrasts() {
     convert "$1" -depth 8 "$TMP_DIR/contrast.ppm"
-    python3 - "$TMP_DIR/contrast.ppm" "$WIN_X" "$WIN_Y" <<'PY'
+    PYTHONPATH="$(dirname "$0")" python3 - "$TMP_DIR/contrast.ppm" "$WIN_X" "$WIN_Y" <<'PY'
 import sys
-data = open(sys.argv[1], 'rb').read().split(b'\n', 3)
-width = int(data[1].split()[0])
-pixels = data[3]
+from contrast import contrast, read_ppm
+pixel = read_ppm(sys.argv[1])
 left, top = int(sys.argv[2]), int(sys.argv[3])
 def at(x, y):
-    i = ((top + y) * width + left + x) * 3
-    return tuple(pixels[i:i + 3])
-def luminance(c):
-    lin = [v / 255 / 12.92 if v / 255 <= 0.04045 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in c]
-    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+    return pixel(left + x, top + y)
 window = at(150, 450)
 note = at(194, 274)
 text = max(contrast(at(x, y), note) for x in range(26, 207) for y in range(202, 279))
@@ -319,7 +312,65 @@ scenario_dark() {
     check "an unselected radio button's circle stands out from the window at 3:1 or more" "$CONTRASTS" \
         at_least "$(figure circle)" 3
     check "a ring's worth of the circle's pixels stand out at 3:1" "$CONTRASTS" at_least "$(figure circle_pixels)" 20
+    marks_stand_out
     close_window_and_expect_exit
+}
+
+# Edges and focus rings on the screen, in the solver view: an edit field's
+# edge against the window just outside it, and the rings of a field and of a
+# button focused by a click, against the same pixels unfocused and against
+# their neighbours (contrast.py).
+CONTRAST="python3 $(dirname "$0")/contrast.py"
+ppm() { convert "$1" -depth 8 "${1%.png}.ppm" && printf '%s' "${1%.png}.ppm"; }
+measure() { # KIND NAME X Y W H: contrast.py's figures for a client rectangle
+    local kind=$1 name=$2
+    shift 2
+    local -a place=($((WIN_X + $1)) $((WIN_Y + $2)) "$3" "$4")
+    if [[ $kind == edge ]]; then
+        $CONTRAST edge "$(ppm "$SHOT")" "${place[@]}"
+    else
+        $CONTRAST ring "$(ppm "$SHOT")" "$PLAIN" "${place[@]}"
+    fi
+}
+FIGURES=""
+ring_shown() { # NAME X Y W H PIXELS: a ring of PIXELS or more on a fresh shot
+    shot "ring-$1"
+    FIGURES=$(measure ring "$@")
+    at_least "$(sed -n 's/.*ring=\([0-9]*\).*/\1/p' <<<"$FIGURES")" "$6"
+}
+mark_figure() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$FIGURES"; }
+check_ring() { # NAME X Y W H PIXELS
+    local name=$1 pixels=$6
+    poll 5 ring_shown "$@" || fail "no ring of $pixels pixels round the focused $name (see $SHOT): $FIGURES"
+    log "     [$SCENARIO] $name focused: $FIGURES"
+    check "the focused $name's ring stands out by 3:1 from its unfocused pixels" "$FIGURES" \
+        at_least "$(mark_figure ring)" "$pixels"
+    check "the focused $name's ring stands out by 3:1 from what lies next to it" "$FIGURES" \
+        at_least "$(mark_figure ring_around)" "$pixels"
+}
+# Edit2's inside once it shows, in any palette: neither the window's grey
+# nor the definition page's paper.
+field_ground_shown() { shot fields; kind "$SHOT" 256 92 6 10 other && [[ $PATCH == white=0\ * ]]; }
+marks_stand_out() {
+    click "${BUTTON3[@]}"
+    poll 5 field_ground_shown || abort "the solver view did not open (see $SHOT)"
+    move $BARE_X $BARE_Y
+    shot marks-plain
+    PLAIN=$(ppm "$SHOT")
+    local field
+    for field in "Edit2 240 88" "Edit21 192 312"; do
+        read -r name x y <<<"$field"
+        FIGURES=$(measure edge "$name" "$x" "$y" 25 21)
+        log "     [$SCENARIO] $name's edge: $FIGURES"
+        check "$name's edge stands out by 3:1 from the window all round" "$FIGURES" \
+            test "$(mark_figure edge_standing_out)" = "$(mark_figure edge_pixels)"
+    done
+    click "${EDIT2[@]}"
+    move $BARE_X $BARE_Y
+    check_ring Edit2 240 88 25 21 $((2 * (25 + 21)))
+    click "${BUTTON4[@]}"
+    move $BARE_X $BARE_Y
+    check_ring Button4 32 336 161 25 $((2 * (161 + 25)))
 }
 
 # ---------------------------------------------------------------- note

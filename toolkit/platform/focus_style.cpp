@@ -18,21 +18,26 @@ namespace toolkit {
 namespace {
 
 // Marks are drawn a little above the 3:1 they need, so that the edges of
-// their lines keep it too.
+// their lines keep it too; a thin antialiased line (the radio button's
+// circle) spreads over pixels it covers only in part, and takes more.
 constexpr double markContrast = 3.2;
+constexpr double thinMarkContrast = 4.5;
 
 // The first colour on the way from `preferred` to `fallback` that stands out
 // as a mark must from every colour `around` it; `fallback` where none does.
-QColor markColor(const QColor &preferred, const QColor &fallback, std::initializer_list<QColor> around)
+// The way is walked in fine steps: a mark that must also stand out from
+// another mark (a field's ring from its edge) has little room either side.
+QColor markColor(const QColor &preferred, const QColor &fallback, std::initializer_list<QColor> around,
+                 double wanted = markContrast)
 {
-    constexpr int steps = 8;
+    constexpr int steps = 64;
     for (int step = 0; step <= steps; ++step) {
         const float t = float(step) / steps;
         const QColor mixed = QColor::fromRgbF(preferred.redF() + (fallback.redF() - preferred.redF()) * t,
                                               preferred.greenF() + (fallback.greenF() - preferred.greenF()) * t,
                                               preferred.blueF() + (fallback.blueF() - preferred.blueF()) * t);
         if (std::all_of(around.begin(), around.end(),
-                        [&](const QColor &ground) { return contrastRatio(mixed, ground) >= markContrast; }))
+                        [&](const QColor &ground) { return contrastRatio(mixed, ground) >= wanted; }))
             return mixed;
     }
     return fallback;
@@ -41,12 +46,31 @@ QColor markColor(const QColor &preferred, const QColor &fallback, std::initializ
 // The focus ring's colour: the palette's highlight where it stands out from
 // the ground, else shaded toward the text colour until it does. Styles shade
 // a face lighter and darker than its colour (a button's gradient, a scroll
-// bar's groove and arrows): the ring stands out from all of those shades.
+// bar's groove, the lines round its arrows and slider, which a dark palette
+// draws at nearly twice the face's lightness): the ring stands out from all
+// of those shades, and from the window round the control.
 QColor ringColor(const QPalette &palette, QPalette::ColorRole ground)
 {
     const QColor face = palette.color(ground);
     return markColor(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                     {face, face.lighter(125), face.darker(125)});
+                     {face, face.lighter(175), face.darker(175), palette.color(QPalette::Window)});
+}
+
+// An edit field's edge: the style's usual outline, a shade of the window,
+// deepened toward the text colour until it stands out from the window.
+QColor fieldEdgeColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return markColor(window.darker(140), palette.color(QPalette::WindowText), {window});
+}
+
+// A focused field's ring covers its edge and the pixel inside it: it stands
+// out from the window outside, the field's ground inside, and the edge it
+// covers.
+QColor fieldRingColor(const QPalette &palette)
+{
+    return markColor(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
+                     {palette.color(QPalette::Window), palette.color(QPalette::Base), fieldEdgeColor(palette)});
 }
 
 // A ring `width` pixels wide along the inside of `rect`.
@@ -84,21 +108,34 @@ public:
     {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ScrollBar && (option->state & State_HasFocus)) {
+            // Inside the bar's own outline: what lies round the bar (a
+            // picture's white, the window) may be light or dark.
             const QPalette &palette = option->palette;
-            drawRing(painter, option->rect, ringColor(palette, QPalette::Window), 2);
+            drawRing(painter, option->rect.adjusted(1, 1, -1, -1), ringColor(palette, QPalette::Window), 2);
         }
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (element == PE_PanelLineEdit) {
+            // The field's ground inside a square edge, or inside the ring
+            // that takes the edge's place while the field has the focus.
+            const QPalette &palette = option->palette;
+            painter->fillRect(option->rect, palette.brush(QPalette::Base));
+            if (option->state & State_HasFocus)
+                drawRing(painter, option->rect, fieldRingColor(palette), 2);
+            else
+                drawRing(painter, option->rect, fieldEdgeColor(palette), 1);
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_IndicatorRadioButton && !(option->state & State_On)) {
             // The desktop's circle of an unselected button may all but vanish
             // into the window (a light ring on light grey, a dark one on dark grey).
             const QPalette &palette = option->palette;
             const QColor window = palette.color(QPalette::Window);
-            const QColor circle = markColor(window.darker(140), palette.color(QPalette::WindowText), {window});
+            const QColor circle = markColor(window.darker(140), palette.color(QPalette::WindowText), {window}, thinMarkContrast);
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
             painter->setBrush(Qt::NoBrush);

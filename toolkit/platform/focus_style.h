@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Internal: the desktop's style, with the marks a keyboard user needs. The
-// focused button, radio button and scroll bar wear a ring from the first
-// frame (Qt's styles show one only after a key has moved the focus, and none
-// on a scroll bar), and an unselected radio button's circle stands out from
-// the window; both at least 3:1 against what lies around them.
+// focused button, radio button, edit field and scroll bar wear a ring from
+// the first frame (Qt's styles show one only after a key has moved the
+// focus, and none on a scroll bar), an edit field's edge and an unselected
+// radio button's circle stand out from the window; each at least 3:1
+// against what lies around it, in any palette (a dark one shades its
+// fields only a little off the window).
 
 class QWidget;
 
