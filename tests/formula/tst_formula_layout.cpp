@@ -47,6 +47,15 @@ QString drawnNumerator(const QStringList &operations)
     return shown;
 }
 
+// The words the window says a formula in, one table per language.
+const formula::SpokenWords russianWords{"делить на", "в квадрате", "в кубе", "в степени"};
+const formula::SpokenWords englishWords{"divided by", "squared", "cubed", "to the power"};
+
+QString spoken(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
 const QString BlankArea = "FillWhite 0,0,369,89";
 const QString BlankBand = "FillWhite 0,0,369,33";
 
@@ -69,6 +78,8 @@ private slots:
     void panningShiftsTheNumerator();
     void writesTheFormulaAsText_data();
     void writesTheFormulaAsText();
+    void saysTheFormulaInWords_data();
+    void saysTheFormulaInWords();
     void drawingAndTextsWriteTheSameTerms_data();
     void drawingAndTextsWriteTheSameTerms();
 };
@@ -301,6 +312,38 @@ void tst_FormulaLayout::writesTheFormulaAsText()
     QCOMPARE(QString::fromStdString(formula::formulaLatex(solution)), latex);
 }
 
+// What a screen reader hears: the formula as drawn, every power and the
+// fraction in words, the minus sign the one the speech tables call minus.
+void tst_FormulaLayout::saysTheFormulaInWords_data()
+{
+    QTest::addColumn<Solution>("solution");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("order 2: 1, 5, 14") << solved(2, {1, 5, 14}) << "(4 − 7n + 5n в квадрате) делить на 2"
+                                       << "(4 − 7n + 5n squared) divided by 2";
+    QTest::newRow("negative first term") << solved(1, {1, 3}) << "(−1 + 2n) делить на 1"
+                                         << "(−1 + 2n) divided by 1";
+    QTest::newRow("cubes and higher powers") << solved(4, {1, 9, 36, 100, 225})
+        << "(72n в квадрате + 144n в кубе + 72n в степени 4) делить на 288"
+        << "(72n squared + 144n cubed + 72n to the power 4) divided by 288";
+    QTest::newRow("a coefficient of minus one, written out as drawn") << made(3, {"0", "0", "-1"}, "1")
+        << "(−1n в квадрате) делить на 1" << "(−1n squared) divided by 1";
+    QTest::newRow("all zero") << solved(3, {0, 0, 0, 0}) << "0" << "0";
+    QTest::newRow("the ninth power") << made(10, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "-7"}, "2")
+        << "(−7n в степени 9) делить на 2" << "(−7n to the power 9) divided by 2";
+}
+
+void tst_FormulaLayout::saysTheFormulaInWords()
+{
+    QFETCH(Solution, solution);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+
+    QCOMPARE(spoken(formula::formulaSpokenText(solution, russianWords)), russian);
+    QCOMPARE(spoken(formula::formulaSpokenText(solution, englishWords)), english);
+}
+
 // The canvas and the copies are two readers of one formula: whatever a term
 // looks like drawn, the plain text and the LaTeX say the same.
 void tst_FormulaLayout::drawingAndTextsWriteTheSameTerms_data()
@@ -337,6 +380,14 @@ void tst_FormulaLayout::drawingAndTextsWriteTheSameTerms()
     latexNumerator.replace(QRegularExpression(QStringLiteral("\\^(\\d+)")), QStringLiteral("^{\\1}"));
     const QString latex = QString::fromStdString(formula::formulaLatex(solution));
     QCOMPARE(latex, drawn.isEmpty() ? QStringLiteral("0") : "\\frac{" + latexNumerator + "}{" + d + "}");
+    // Said, each raised text is its power in words and each minus the minus sign.
+    QString saidNumerator = drawn;
+    saidNumerator.replace(QRegularExpression(QStringLiteral("(^|[ (])-")), QStringLiteral("\\1−"));
+    saidNumerator.replace(QStringLiteral("^2"), QStringLiteral(" в квадрате"));
+    saidNumerator.replace(QStringLiteral("^3"), QStringLiteral(" в кубе"));
+    saidNumerator.replace(QRegularExpression(QStringLiteral("\\^(\\d+)")), QStringLiteral(" в степени \\1"));
+    QCOMPARE(spoken(formula::formulaSpokenText(solution, russianWords)),
+             drawn.isEmpty() ? QStringLiteral("0") : "(" + saidNumerator + ") делить на " + d);
 }
 
 QTEST_APPLESS_MAIN(tst_FormulaLayout)

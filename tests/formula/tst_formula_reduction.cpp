@@ -94,6 +94,8 @@ private slots:
 
     void writesTheFormulaInLowestTerms_data();
     void writesTheFormulaInLowestTerms();
+    void saysTheFormulaInLowestTerms_data();
+    void saysTheFormulaInLowestTerms();
     void reducedFormulaStillGivesTheSums();
 
 private:
@@ -139,6 +141,32 @@ void tst_FormulaReduction::writesTheFormulaInLowestTerms()
     QFETCH(QString, reduced);
 
     QCOMPARE(QString::fromStdString(formula::reducedFormulaPlainText(solution)), reduced);
+}
+
+// In lowest terms as a screen reader hears it: the same reduction, its
+// powers, minus signs and fraction in words.
+void tst_FormulaReduction::saysTheFormulaInLowestTerms_data()
+{
+    QTest::addColumn<Solution>("solution");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("sums of cubes") << solved(4, {1, 9, 36, 100, 225})
+                                   << "(n в квадрате + 2n в кубе + n в степени 4) делить на 4";
+    QTest::newRow("over 1") << solved(7, {1, 2, 3, 4, 5, 6, 7, 8}) << "n";
+    QTest::newRow("minus one before n first") << solved(1, {-1, -2}) << "−n";
+    QTest::newRow("minus one before n after a term") << solved(2, {1, 1, 0}) << "(3n − n в квадрате) делить на 2";
+    QTest::newRow("negative D not dividing") << made(4, {"3", "0", "0", "-6"}, "-9")
+                                             << "(−1 + 2n в кубе) делить на 3";
+    QTest::newRow("all zero") << solved(3, {0, 0, 0, 0}) << "0";
+}
+
+void tst_FormulaReduction::saysTheFormulaInLowestTerms()
+{
+    QFETCH(Solution, solution);
+    QFETCH(QString, said);
+
+    const formula::SpokenWords russian{"делить на", "в квадрате", "в кубе", "в степени"};
+    QCOMPARE(QString::fromStdString(formula::reducedFormulaSpokenText(solution, russian)), said);
 }
 
 void tst_FormulaReduction::reducedFormulaStillGivesTheSums()
