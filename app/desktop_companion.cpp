@@ -75,6 +75,8 @@ void DesktopCompanion::FollowLanguage(WindowLanguage language)
     m_form->Image2->SetAccessibleName(QString::fromUtf16(texts.finiteSumsPage));
     m_form->Image3->SetAccessibleName(QString::fromUtf16(texts.formulaArea));
     m_form->Image4->SetAccessibleName(QStringLiteral("www.zelvar.example"));
+    if (m_formulaDrawn)
+        m_form->Image3->SetAccessibleDescription(SpokenFormula());
     const auto &items = m_formulaMenu->Items();
     for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry)
         items[entry]->SetCaption(QString::fromUtf16(texts.*copyEntries[entry].caption));
@@ -91,9 +93,11 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
 {
     for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry)
         m_copies[entry] = QString::fromStdString(copyEntries[entry].text(solution));
-    const QString plain = QString::fromStdString(formula::formulaPlainText(solution));
-    m_form->Image3->SetAccessibleDescription(plain);
-    SayFormula(plain, QString::fromStdString(formula::reducedFormulaPlainText(solution)));
+    m_solution = solution;
+    m_formulaDrawn = true;
+    m_form->Image3->SetAccessibleDescription(SpokenFormula());
+    // The user stays on «пуск»: the result is told without moving there.
+    m_form->Say(SpokenFormulaWithLowestTerms());
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
@@ -123,13 +127,20 @@ void DesktopCompanion::BindKeyboardMenu()
     }
 }
 
-void DesktopCompanion::SayFormula(const QString &formula, const QString &reduced)
+QString DesktopCompanion::SpokenFormula() const
 {
-    // The user stays on «пуск»: the result is told without moving there.
-    QString heard = formula;
-    if (reduced != formula)
-        heard += QStringLiteral("; %1 %2").arg(QString::fromUtf16(textsIn(m_language).lowestTerms), reduced);
-    m_form->Say(heard);
+    return QString::fromStdString(formula::formulaSpokenText(m_solution, textsIn(m_language).spoken));
+}
+
+QString DesktopCompanion::SpokenFormulaWithLowestTerms() const
+{
+    const WindowTexts &texts = textsIn(m_language);
+    QString heard = SpokenFormula();
+    if (formula::reducedFormulaPlainText(m_solution) != formula::formulaPlainText(m_solution))
+        heard += QStringLiteral("; %1 %2").arg(QString::fromUtf16(texts.lowestTerms),
+                                              QString::fromStdString(
+                                                  formula::reducedFormulaSpokenText(m_solution, texts.spoken)));
+    return heard;
 }
 
 void DesktopCompanion::CopyShown(const QString &text) const

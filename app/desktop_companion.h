@@ -48,9 +48,10 @@ private:
     // Ties each partial-sum field and the order field to its label.
     void LabelFields();
     void BindKeyboardMenu();
-    // Tells a screen reader the formula just drawn, and in lowest terms
-    // where that differs.
-    void SayFormula(const QString &formula, const QString &reduced);
+    // The formula on display as a screen reader hears it, in the window's
+    // language: as drawn, and with lowest terms where that differs.
+    QString SpokenFormula() const;
+    QString SpokenFormulaWithLowestTerms() const;
     // Puts a text on the clipboard while a formula is on display.
     void CopyShown(const QString &text) const;
 
@@ -58,5 +59,8 @@ private:
     WindowLanguage m_language = WindowLanguage::Russian;
     // What each entry of the copy menu copies, in the menu's order.
     QStringList m_copies;
+    // The formula on display, which a screen reader hears in words.
+    formula::Solution m_solution;
+    bool m_formulaDrawn = false;
     toolkit::TPopupMenu *m_formulaMenu;
 };

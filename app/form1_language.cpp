@@ -29,6 +29,7 @@ constexpr WindowTexts english{
     .copyLatex = u"Copy as LaTeX",
     .copyReduced = u"Copy reduced formula",
     .lowestTerms = u"in lowest terms:",
+    .spoken = {.dividedBy = "divided by", .squared = "squared", .cubed = "cubed", .toThePower = "to the power"},
 };
 
 constexpr WindowTexts russian{
@@ -47,6 +48,7 @@ constexpr WindowTexts russian{
     .copyLatex = u"Копировать как LaTeX",
     .copyReduced = u"Копировать сокращённую формулу",
     .lowestTerms = u"после сокращения:",
+    .spoken = {.dividedBy = "делить на", .squared = "в квадрате", .cubed = "в кубе", .toThePower = "в степени"},
 };
 
 // The six captions in the order the handlers set them, then what follows them.

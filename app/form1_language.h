@@ -9,6 +9,8 @@
 // process-wide. What follows the language beyond the six captions takes one
 // path, followLanguage, once the window is built and after each switch.
 
+#include "formula/formula_text.h"
+
 class TForm1;
 
 enum class WindowLanguage { English, Russian };
@@ -36,6 +38,8 @@ struct WindowTexts {
     const char16_t *copyReduced;
     // Before the formula in lowest terms, where a screen reader says both.
     const char16_t *lowestTerms;
+    // The words a screen reader hears a formula in.
+    formula::SpokenWords spoken;
 };
 
 const WindowTexts &textsIn(WindowLanguage language);

@@ -248,14 +248,21 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::newRow("definition")
             << 1 << "Арифметическая прогрессия."
-            << QStringList{"aᵢ − aᵢ₋₁ = d, i = 2, 3, …, n;",
-                           "sₙ = a₁ + a₂ + … + aₙ = сумма по i от 1 до n aᵢ = n (a₁ + aₙ) делить на 2",
-                           "Пример. Квадраты 1, 2², …, n² образуют арифметическую прогрессию второго порядка"}
-            << "aₙ₊₁ = сумма по i от 1 до n i² = (2n³ + 3n² + n) делить на 6 = (2n + 1)(n + 1) n делить на 6.";
+            << QStringList{"a с индексом i − a с индексом i минус 1 = d, i = 2, 3, …, n;",
+                           "s с индексом n = a с индексом 1 + a с индексом 2 + … + a с индексом n = сумма по i от 1 "
+                           "до n a с индексом i = n (a с индексом 1 + a с индексом n) делить на 2",
+                           "Пример. Квадраты 1, 2 в квадрате, …, n в квадрате образуют арифметическую прогрессию",
+                           "P с индексом m (i) = c с индексом m i в степени m + … + c с индексом 1 i + c с индексом 0",
+                           "a с индексом i = одна третья i в кубе − одна вторая i в квадрате + одна шестая i,"}
+            << "a с индексом n плюс 1 = сумма по i от 1 до n i в квадрате = (2n в кубе + 3n в квадрате + n) делить "
+               "на 6 = (2n + 1)(n + 1) n делить на 6.";
         QTest::newRow("finite sums")
             << 2 << "Некоторые конечные суммы."
-            << QStringList{"1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;", "3) 1 + 3 + 5 + … + (2n − 1) = n²;"}
-            << "9) 1⁴ + 2⁴ + 3⁴ + … + n⁴ = n(n + 1)(2n + 1)(3n² + 3n − 1) делить на 30.";
+            << QStringList{"1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;",
+                           "3) 1 + 3 + 5 + … + (2n − 1) = n в квадрате;",
+                           "6) 1 в кубе + 2 в кубе + 3 в кубе + … + n в кубе = n в квадрате (n + 1) в квадрате делить на 4;"}
+            << "9) 1 в степени 4 + 2 в степени 4 + 3 в степени 4 + … + n в степени 4 = n(n + 1)(2n + 1)(3n в квадрате "
+               "+ 3n − 1) делить на 30.";
     }
     void textPagesReadAsText()
     {
@@ -271,10 +278,16 @@ private slots:
             QVERIFY2(lines.join('\n').contains(text), qPrintable(text));
     }
 
+    // The formula area reads out the formula drawn, in words, in the
+    // window's language, which it follows.
     void formulaAreaReadsOutEachSolve()
     {
         solve("2", {"1", "5", "14"});
-        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("(4 - 7n + 5n^2) / 2"));
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description),
+                 QStringLiteral("(4 − 7n + 5n в квадрате) делить на 2"));
+        QTest::mouseClick(m_form->RadioButton1->Handle(), Qt::LeftButton, {}, QPoint(7, 8));
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description),
+                 QStringLiteral("(4 − 7n + 5n squared) divided by 2"));
         solve("1", {"0", "0"});
         QCOMPARE(accessible(m_form->Image3, QAccessible::Description), QStringLiteral("0"));
     }
@@ -289,11 +302,15 @@ private slots:
         QTest::addColumn<QStringList>("sums");
         QTest::addColumn<QString>("heard");
         QTest::newRow("in lowest terms already")
-            << false << "2" << QStringList{"1", "5", "14"} << "(4 - 7n + 5n^2) / 2";
-        QTest::newRow("sums of cubes") << false << "4" << QStringList{"1", "9", "36", "100", "225"}
-                                       << "(72n^2 + 144n^3 + 72n^4) / 288; после сокращения: (n^2 + 2n^3 + n^4) / 4";
-        QTest::newRow("sums of cubes, En") << true << "4" << QStringList{"1", "9", "36", "100", "225"}
-                                           << "(72n^2 + 144n^3 + 72n^4) / 288; in lowest terms: (n^2 + 2n^3 + n^4) / 4";
+            << false << "2" << QStringList{"1", "5", "14"} << "(4 − 7n + 5n в квадрате) делить на 2";
+        QTest::newRow("sums of cubes")
+            << false << "4" << QStringList{"1", "9", "36", "100", "225"}
+            << "(72n в квадрате + 144n в кубе + 72n в степени 4) делить на 288; после сокращения: "
+               "(n в квадрате + 2n в кубе + n в степени 4) делить на 4";
+        QTest::newRow("sums of cubes, En")
+            << true << "4" << QStringList{"1", "9", "36", "100", "225"}
+            << "(72n squared + 144n cubed + 72n to the power 4) divided by 288; in lowest terms: "
+               "(n squared + 2n cubed + n to the power 4) divided by 4";
         QTest::newRow("all zero") << false << "1" << QStringList{"0", "0"} << "0";
     }
     void startSaysTheFormula()
@@ -387,11 +404,12 @@ private slots:
                                                               "Копировать сокращённую формулу"}));
         QCOMPARE(toolkit_test::enabledEntriesOf(menu), toolkit_test::entriesOf(menu));
         menu->close();
+        const QString described = accessible(m_form->Image3, QAccessible::Description);
         QCOMPARE(copyWith(0), text);
         QCOMPARE(copyWith(1), latex);
         // Only that entry reduces: the drawn formula, the others and the description stay as solved.
         QCOMPARE(copyWith(2), reduced);
-        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), text);
+        QCOMPARE(accessible(m_form->Image3, QAccessible::Description), described);
         QCOMPARE(QString::fromStdString(FormulaNumerators[order.toInt()].get_str()), highestPower);
     }
 

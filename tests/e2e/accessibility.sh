@@ -206,7 +206,7 @@ SOLVER_VIEW=(
     "scroll bar|Сдвиг числителя|hidden"
 )
 SOLVED=(
-    "image|Формула частичной суммы|showing|(4 - 7n + 5n^2) / 2"
+    "image|Формула частичной суммы|showing|(4 − 7n + 5n в квадрате) делить на 2"
     "scroll bar|Сдвиг числителя|showing"
     "text|S(3)|showing|*|*|S(3)"
     "label|S(3)|showing"
@@ -216,7 +216,7 @@ IN_ENGLISH=(
     "label|Arithmetical progression|showing"
     "push button|For specialist|showing"
     "push button|start|showing"
-    "image|Partial-sum formula|showing|(4 - 7n + 5n^2) / 2"
+    "image|Partial-sum formula|showing|(4 − 7n + 5n squared) divided by 2"
     "scroll bar|Numerator shift|showing"
 )
 
@@ -237,7 +237,7 @@ check "no named control is a filler" "$(named_fillers)" test -z "$(named_fillers
 # its formulas as spoken.
 description_of() { awk -F'|' -v name="$1" '$1 == "image" && $2 == name { print $4 }' <<<"$TREE"; }
 check "the definition page reads as text" "its description: $(description_of Определение)" \
-    grep -qF "Арифметическая прогрессия. Конечная последовательность a₁, a₂, …, aₙ называется" \
+    grep -qF "Арифметическая прогрессия. Конечная последовательность a с индексом 1, a с индексом 2, …, a с индексом n называется" \
     <<<"$(description_of Определение)"
 check "the finite-sums page reads as text" "its description: $(description_of "Некоторые конечные суммы")" \
     grep -qF "Некоторые конечные суммы. 1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;" \
@@ -265,9 +265,9 @@ await_speech "Tab to the third sum" 20 "S(3)" "14"
 key shift+Tab shift+Tab shift+Tab
 await_speech "Shift+Tab to «пуск»" 20 "пуск"
 key space
-await_speech "Space on «пуск»" 20 "(4 - 7n + 5n^2) / 2"
+await_speech "Space on «пуск»" 20 "(4 − 7n + 5n в квадрате) делить на 2"
 key space
-await_speech "Space again" 20 "(4 - 7n + 5n^2) / 2"
+await_speech "Space again" 20 "(4 − 7n + 5n в квадрате) делить на 2"
 await_and_check solved 5 "${SOLVED[@]}"
 stop_reader
 

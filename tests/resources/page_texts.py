@@ -64,7 +64,8 @@ def main():
                 failures.append(f"{page}: the text lacks {run!r}")
         body = body_of(source)
         fractions = len(re.findall(r"\\frac", body))
-        read_fractions = flat.count(" делить на ") + len(re.findall(r"\d/\d", flat))
+        # A fraction is read «A делить на B», or as a number where it is one («одна третья»).
+        read_fractions = flat.count(" делить на ") + len(re.findall(r"\bодна \w+[аь]я\b", flat))
         if read_fractions != fractions:
             failures.append(f"{page}: {fractions} fractions in the source, {read_fractions} in the text")
         sums = len(re.findall(r"\\sum(?![A-Za-z])", body))
