@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 
+#include "formula/layout_constants.h"
 #include "toolkit/jpeg_image.h"
 #include "toolkit/pictures/icon.h"
 
@@ -31,6 +32,11 @@ const QStringList memoLines{
     QStringLiteral("порядка, то можно определить "),
     QStringLiteral("частичную сумму её членов."),
 };
+
+// The formula area, of the size the formula is laid out for; its scroll
+// bar's top edge lies on the area's last row.
+constexpr QRect formulaArea{272, 72, formula::layout::AreaWidth, formula::layout::AreaHeight};
+constexpr QRect formulaScrollBar{formulaArea.left(), formulaArea.bottom(), formulaArea.width(), 17};
 
 // The two parts of the topic area.
 constexpr TopicArea Reset = TopicArea::ResetByOchistka;
@@ -57,7 +63,7 @@ constexpr ComponentRow rows[] = {
     COMPONENT(TImage, Image1, .bounds = {208, 72, 433, 343}, .picture = ":/definition.jpg", .topicArea = Reset),
     COMPONENT(TImage, Image2, .bounds = {208, 72, 433, 345}, .visible = false, .picture = ":/finite_sums.jpg",
      .topicArea = Reset),
-    COMPONENT(TImage, Image3, .bounds = {272, 72, 369, 89}, .topicArea = Reset),
+    COMPONENT(TImage, Image3, .bounds = formulaArea, .topicArea = Reset),
     COMPONENT(TImage, Image4, .bounds = {32, 192, 113, 121}, .picture = ":/thumbnail.jpg"),
     COMPONENT(TButton, Button1, .bounds = {32, 80, 161, 25}, .text = u"Опрделение", .tabOrder = 0,
      .onClick = HANDLER(Button1Click)),
@@ -96,7 +102,7 @@ constexpr ComponentRow rows[] = {
     COMPONENT(TEdit, Edit21, .bounds = {192, 312, 25, 21}, .text = u"1", .visible = false, .tabOrder = 17,
      .topicArea = Solver,
      .onChange = HANDLER(Edit21Change)),
-    COMPONENT(TScrollBar, ScrollBar2, .bounds = {272, 160, 369, 17}, .visible = false, .tabOrder = 18,
+    COMPONENT(TScrollBar, ScrollBar2, .bounds = formulaScrollBar, .visible = false, .tabOrder = 18,
      .topicArea = Reset,
      .onChange = HANDLER(ScrollBar2Change)),
     COMPONENT(TXPManifest, XPManifest1),

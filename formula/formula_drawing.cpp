@@ -4,6 +4,7 @@
 
 #include "formula/layout_constants.h"
 #include "formula/term_layout.h"
+#include "formula/term_writing.h"
 
 #include <string>
 
@@ -19,10 +20,6 @@ int denominatorLeft(int x, int textLength)
 
 int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator)
 {
-    if (x <= StartColumn) {
-        canvas.TextOut(StartColumn, MainRow, "0");
-        return 0;
-    }
     canvas.MoveTo(x + BarOverhang, BarRow);
     canvas.LineTo(BarEndColumn, BarRow);
     const std::string text = denominator.get_str();
@@ -34,8 +31,11 @@ FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution)
 {
     FormulaDrawing drawing;
     drawing.x = drawNumerator(canvas, StartColumn, solution.termCount, solution.numerators);
-    drawing.termsDrawn = drawing.x > StartColumn;
-    drawing.scrollMax = drawFractionBelow(canvas, drawing.x, solution.denominator);
+    drawing.termsDrawn = writesAnyTerm(solution);
+    if (drawing.termsDrawn)
+        drawing.scrollMax = drawFractionBelow(canvas, drawing.x, solution.denominator);
+    else
+        canvas.TextOut(StartColumn, MainRow, "0");
     return drawing;
 }
 

@@ -27,13 +27,13 @@ struct FormulaDrawing {
 // may be negative and the text's beginning is cut off.
 int denominatorLeft(int x, int textLength);
 
-// What follows the numerator, from its final running x: without a drawn
-// term a single "0" on the main row and a scroll range of 0; otherwise the
-// fraction bar, the denominator under it, and a scroll range of x + 15.
-// Returns the scroll range.
+// What follows a numerator that wrote a term, from its final running x: the
+// fraction bar, the denominator under it. Returns the scroll range, x + 15.
 int drawFractionBelow(Canvas &canvas, int x, const mpz_class &denominator);
 
-// The numerator from column 10, then drawFractionBelow.
+// The numerator from column 10, then, where it wrote a term (writesAnyTerm),
+// drawFractionBelow; otherwise a single "0" on the main row and a scroll
+// range of 0.
 FormulaDrawing drawFormula(Canvas &canvas, const Solution &solution);
 
 // What a drawn formula leaves for panning in `kept` (FormulaNumerators): a

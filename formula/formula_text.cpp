@@ -75,18 +75,17 @@ std::string fraction(const std::string &numerator, const mpz_class &denominator,
 
 std::string drawnFormula(const Solution &solution, const Notation &notation)
 {
-    const std::string numerator = numeratorText(solution, notation);
-    if (numerator.empty())
+    if (!writesAnyTerm(solution))
         return "0";
-    return fraction(numerator, solution.denominator, notation);
+    return fraction(numeratorText(solution, notation), solution.denominator, notation);
 }
 
 std::string reducedFormulaText(const Solution &solution, const Notation &notation)
 {
     const Solution reduced = reducedFormula(solution);
-    const std::string numerator = numeratorText(reduced, notation, UnitCoefficient::Omitted);
-    if (numerator.empty())
+    if (!writesAnyTerm(reduced))
         return "0";
+    const std::string numerator = numeratorText(reduced, notation, UnitCoefficient::Omitted);
     if (reduced.denominator == 1)
         return numerator;
     return fraction(numerator, reduced.denominator, notation);
@@ -101,10 +100,9 @@ std::string formulaPlainText(const Solution &solution)
 
 std::string formulaLatex(const Solution &solution)
 {
-    const std::string numerator = numeratorText(solution, {Notation::Latex});
-    if (numerator.empty())
+    if (!writesAnyTerm(solution))
         return "0";
-    return "\\frac{" + numerator + "}{" + solution.denominator.get_str() + "}";
+    return "\\frac{" + numeratorText(solution, {Notation::Latex}) + "}{" + solution.denominator.get_str() + "}";
 }
 
 std::string reducedFormulaPlainText(const Solution &solution)

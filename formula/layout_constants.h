@@ -7,6 +7,8 @@
 
 namespace formula::layout {
 
+// The formula area's size, which the window's stored description gives its
+// picture.
 inline constexpr int AreaWidth = 369;
 inline constexpr int AreaHeight = 89;
 inline constexpr int NumeratorBandHeight = 33;
@@ -29,9 +31,10 @@ inline constexpr int BarEndColumn = 5;
 inline constexpr int DenominatorRow = 37;
 // Estimated width of one character of the denominator, for centring it.
 inline constexpr int DenominatorCharWidth = 5;
-// From this running x on the numerator reaches the picture's last column and
-// the denominator is centred in the visible width instead.
-inline constexpr int CentringLimit = 368;
+// From this running x on, the picture's last column, the numerator reaches
+// the area's right edge and the denominator is centred in the visible width
+// instead.
+inline constexpr int CentringLimit = AreaWidth - 1;
 
 // The scroll range runs this far beyond the numerator's end.
 inline constexpr int ScrollBeyondNumerator = 15;

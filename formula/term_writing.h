@@ -48,6 +48,15 @@ void forEachTerm(int termCount, const Numerators &numerators, Visit &&visit)
             visit(power, numerators[power]);
 }
 
+// Whether a formula writes any term: one that writes none is the single "0",
+// drawn and in every text alike.
+inline bool writesAnyTerm(const Solution &solution)
+{
+    bool any = false;
+    forEachTerm(solution.termCount, solution.numerators, [&](int, const mpz_class &) { any = true; });
+    return any;
+}
+
 // Calls write(WrittenTerm) for each term forEachTerm visits.
 template <class Write>
 void forEachWrittenTerm(int termCount, const Numerators &numerators, Write &&write)
