@@ -54,19 +54,26 @@ private slots:
             QCOMPARE(windowed->TabOrder(), stored.tabOrder);
     }
 
+    // The reset hides the pictures, the formula area with its scroll bar and
+    // every partial-sum field with its row label, and nothing else: the
+    // order field, its label, the instruction and «пуск» stay, as do the
+    // title, the topic buttons, the note, the radio buttons and the
+    // thumbnail.
     void ochistkaHidesTheResetPartAndNothingElse()
     {
-        for (toolkit::TControl *control : m_form->Controls())
+        TForm1 *f = m_form.get();
+        for (toolkit::TControl *control : f->Controls())
             control->Show();
-        m_form->ochistka();
-        QStringList reset;
-        for (const ComponentRow &row : form1_description::components())
-            if (row.properties.topicArea == form1_description::TopicArea::ResetByOchistka)
-                reset << QString::fromLatin1(row.name);
+        f->ochistka();
+        QStringList reset{f->Image1->Name(), f->Image2->Name(), f->Image3->Name(), f->ScrollBar2->Name()};
+        for (int field = 1; field <= 10; ++field)
+            reset << f->PartialSumField(field)->Name() << f->PartialSumLabel(field)->Name();
         QStringList hidden;
-        for (toolkit::TControl *control : m_form->Controls())
+        for (toolkit::TControl *control : f->Controls())
             if (!control->Visible())
                 hidden << control->Name();
+        reset.sort();
+        hidden.sort();
         QCOMPARE(hidden, reset);
     }
 };

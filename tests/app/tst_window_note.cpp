@@ -3,12 +3,15 @@
 // The hover note on Button3: shown by a move onto the button, counted down by
 // the timer, re-armed only by a move over bare background.
 
+#include "paste.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 using namespace window_test;
 
@@ -306,15 +309,65 @@ private slots:
         QCOMPARE(m_form->Memo1->Lines()[1], QStringLiteral("имеете дело с арифметической "));
     }
 
-    void timerTicksEverySecond()
+    // With the timer running as the program runs it, the note resting on
+    // Button3 stays through three ticks a second apart and hides at the
+    // fourth: more than three seconds on screen. Each tick is seen as it
+    // reaches the window; the machine's load may only delay one.
+    void noteShowsForThreeTicksOfASecond()
     {
-        m_form->Timer1->SetEnabled(true);
-        QCOMPARE(m_form->Timer1->Interval(), 1000);
-        apply(Event::Button3);
+        QList<qint64> ticks;
         QElapsedTimer clock;
+        const toolkit::TNotifyEvent handler = m_form->Timer1->OnTimer;
+        m_form->Timer1->OnTimer = [&](toolkit::TObject *sender) {
+            if (m_form->Memo1->Visible())
+                ticks << clock.elapsed();
+            handler(sender);
+        };
+        m_form->Timer1->SetEnabled(true);
+        apply(Event::Button3);
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_form->Memo1->Visible(), 6000);
-        QVERIFY(clock.elapsed() > 2900);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->Memo1->Visible(), 8000);
+        const qint64 shown = clock.elapsed();
+        QCOMPARE(ticks.size(), 4);
+        QVERIFY2(shown > 2990, qPrintable(QString::number(shown)));
+        for (qsizetype i = 1; i < ticks.size(); ++i)
+            QVERIFY2(ticks[i] - ticks[i - 1] >= 990, qPrintable(QStringLiteral("tick %1 after %2 ms").arg(i).arg(ticks[i] - ticks[i - 1])));
+        QVERIFY2(ticks.last() - ticks.first() <= 3 * 1250, qPrintable(QString::number(ticks.last() - ticks.first())));
+    }
+
+    // Typed or pasted into the note, a long paragraph wraps at its blanks
+    // and a long run without one breaks within the note's width, each
+    // character kept: the note shows all of either.
+    void longTextWrapsWithinTheNote_data()
+    {
+        QTest::addColumn<bool>("blanks");
+        QTest::newRow("paragraph of words") << true;
+        QTest::newRow("run without a blank") << false;
+    }
+    void longTextWrapsWithinTheNote()
+    {
+        QFETCH(bool, blanks);
+        QString text;
+        for (int i = 0; text.size() < 3000; ++i)
+            text += blanks ? QStringLiteral("слово%1 ").arg(i) : QString::number(i % 10);
+        apply(Event::Button3);
+        auto *memo = qobject_cast<QPlainTextEdit *>(m_form->Memo1->Handle());
+        QVERIFY(memo && memo->isVisible());
+        toolkit_test::pasteOver(memo, text);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_form->Memo1->Caption(), text);
+        const QTextBlock block = memo->document()->firstBlock();
+        memo->document()->documentLayout()->blockBoundingRect(block); // laid out
+        const QTextLayout *layout = block.layout();
+        const qreal width = memo->viewport()->width() - 2 * memo->document()->documentMargin();
+        QVERIFY2(layout->lineCount() > text.size() / 60, qPrintable(QString::number(layout->lineCount())));
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QVERIFY2(line.naturalTextWidth() <= width, qPrintable(QString::number(i)));
+            if (blanks && line.textStart() > 0)
+                QVERIFY2(text.at(line.textStart() - 1) == QLatin1Char(' '),
+                         qPrintable(text.mid(line.textStart(), line.textLength())));
+        }
     }
 };
 

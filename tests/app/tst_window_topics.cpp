@@ -178,34 +178,58 @@ private slots:
         QCOMPARE(QFontDatabase::weight(info.family(), info.styleName()), int(QFont::Normal));
     }
 
-    // Where each control a person sees stands, in the client area, whichever
-    // view shows it.
-    void controlsStandAtTheirStoredPlaces_data()
+    // How the controls stand to one another, as a person sees them in the
+    // client area: each Qt widget where its component says, on the client
+    // surface; the topic buttons and «пуск» one column of equal buttons, top
+    // to bottom, apart; the partial-sum fields one column a row apart, each
+    // row's label just left of its field on the same top; the order field
+    // right of its label on one line; "Ru" above "En"; the formula area right
+    // of the fields and inside the pictures' place, its scroll bar under it,
+    // as wide, its top on the area's last row.
+    void controlsStandWhereEachOtherNeeds()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::newRow("Button1") << "Button1" << QRect(32, 80, 161, 25);
-        QTest::newRow("Button2") << "Button2" << QRect(32, 120, 161, 25);
-        QTest::newRow("Button3") << "Button3" << QRect(32, 160, 161, 25);
-        QTest::newRow("Button4") << "Button4" << QRect(32, 336, 161, 25);
-        QTest::newRow("note") << "Memo1" << QRect(24, 200, 185, 81);
-        QTest::newRow("En") << "RadioButton1" << QRect(40, 400, 41, 17);
-        QTest::newRow("Ru") << "RadioButton2" << QRect(40, 376, 41, 17);
-        for (int field = 1; field <= 10; ++field)
-            QTest::addRow("Edit%d", field) << QStringLiteral("Edit%1").arg(field) << QRect(240, 40 + 24 * field, 25, 21);
-        QTest::newRow("order field") << "Edit21" << QRect(192, 312, 25, 21);
-        QTest::newRow("formula area") << "Image3" << QRect(272, 72, 369, 89);
-        QTest::newRow("its scroll bar") << "ScrollBar2" << QRect(272, 160, 369, 17);
-        QTest::newRow("thumbnail") << "Image4" << QRect(32, 192, 113, 121);
-    }
-    void controlsStandAtTheirStoredPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        auto *control = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(name));
-        QVERIFY(control);
-        QCOMPARE(control->Handle()->geometry(), place);
-        QCOMPARE(control->Handle()->parentWidget(), m_form->ClientWidget());
+        TForm1 *f = m_form.get();
+        for (toolkit::TControl *control : f->Controls()) {
+            QCOMPARE(control->Handle()->geometry(), control->BoundsRect());
+            QCOMPARE(control->Handle()->parentWidget(), f->ClientWidget());
+        }
+        const auto place = [](const toolkit::TControl *control) { return control->Handle()->geometry(); };
+
+        const QList<toolkit::TButton *> column{f->Button1, f->Button2, f->Button3, f->Button4};
+        for (qsizetype i = 1; i < column.size(); ++i) {
+            const QRect above = place(column[i - 1]), below = place(column[i]);
+            QCOMPARE(below.left(), above.left());
+            QCOMPARE(below.size(), above.size());
+            QVERIFY2(below.top() > above.bottom() + 1, qPrintable(column[i]->Name()));
+        }
+
+        const QRect firstField = place(f->PartialSumField(1));
+        for (int field = 1; field <= 10; ++field) {
+            const QRect edit = place(f->PartialSumField(field));
+            const QRect label = f->PartialSumLabel(field)->BoundsRect();
+            QCOMPARE(edit.left(), firstField.left());
+            QCOMPARE(edit.size(), firstField.size());
+            QCOMPARE(edit.top(), firstField.top() + 24 * (field - 1));
+            QCOMPARE(label.top(), edit.top());
+            QCOMPARE(label.left(), f->PartialSumLabel(1)->Left());
+            QVERIFY2(label.right() < edit.left() && edit.left() - label.right() <= 12, qPrintable(QString::number(field)));
+        }
+        // The field of row 10 ends above the order's line.
+        QVERIFY(place(f->PartialSumField(10)).bottom() < place(f->Edit21).top());
+        QCOMPARE(f->Label22->Top(), f->Edit21->Top());
+        QVERIFY(f->Label22->BoundsRect().right() < f->Edit21->Left());
+        QVERIFY(f->Label23->BoundsRect().bottom() < firstField.top());
+
+        QVERIFY(f->RadioButton2->BoundsRect().bottom() < f->RadioButton1->Top());
+        QCOMPARE(f->RadioButton2->Left(), f->RadioButton1->Left());
+
+        const QRect area = place(f->Image3), bar = place(f->ScrollBar2);
+        QVERIFY(area.left() > firstField.right());
+        f->ochistka(); // the pictures in the place the reset gives them
+        QVERIFY(f->Image2->BoundsRect().contains(area));
+        QCOMPARE(bar.left(), area.left());
+        QCOMPARE(bar.width(), area.width());
+        QCOMPARE(bar.top(), area.bottom());
     }
 
     // The fields are white on the window's grey, as a person sees them.
