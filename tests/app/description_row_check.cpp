@@ -26,6 +26,14 @@
 #define WRONG_property_the_class_lacks COMPONENT(TButton, Button4, .checked = true)
 #define RIGHT_tab_order_of_a_graphic_control COMPONENT(TEdit, Edit1, .tabOrder = 7)
 #define WRONG_tab_order_of_a_graphic_control COMPONENT(TLabel, Label2, .tabOrder = 7)
+#define RIGHT_tab_order_0_of_a_graphic_control COMPONENT(TButton, Button1, .tabOrder = 0)
+#define WRONG_tab_order_0_of_a_graphic_control COMPONENT(TLabel, Label2, .tabOrder = 0)
+#define RIGHT_tab_order_of_a_component_that_is_no_control COMPONENT(TMemo, Memo1, .tabOrder = 3)
+#define WRONG_tab_order_of_a_component_that_is_no_control COMPONENT(TTimer, Timer1, .tabOrder = 0)
+#define RIGHT_hidden_component_that_is_no_control COMPONENT(TMemo, Memo1, .visible = false)
+#define WRONG_hidden_component_that_is_no_control COMPONENT(TXPManifest, XPManifest1, .visible = false)
+#define RIGHT_text_on_a_windowed_control_that_shows_none COMPONENT(TEdit, Edit21, .text = u"1")
+#define WRONG_text_on_a_windowed_control_that_shows_none COMPONENT(TScrollBar, ScrollBar2, .text = u"1")
 #define RIGHT_handler_named_after_a_longer_name COMPONENT(TEdit, Edit21, .onChange = HANDLER(Edit21Change))
 #define WRONG_handler_named_after_a_longer_name COMPONENT(TEdit, Edit2, .onChange = HANDLER(Edit21Change))
 #define RIGHT_text_on_a_component_that_shows_none COMPONENT(TLabel, Label23, .text = u"формула")
@@ -45,6 +53,10 @@
     RIGHT_class_not_the_references,
     RIGHT_property_the_class_lacks,
     RIGHT_tab_order_of_a_graphic_control,
+    RIGHT_tab_order_0_of_a_graphic_control,
+    RIGHT_tab_order_of_a_component_that_is_no_control,
+    RIGHT_hidden_component_that_is_no_control,
+    RIGHT_text_on_a_windowed_control_that_shows_none,
     RIGHT_handler_named_after_a_longer_name,
     RIGHT_text_on_a_component_that_shows_none,
 };

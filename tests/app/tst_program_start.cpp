@@ -8,7 +8,9 @@
 #include "app/form1.h"
 #include "app/program.h"
 #include "context_menu.h"
+#include "desktop_entry.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +23,8 @@ struct AtStart {
     Qt::LayoutDirection direction = Qt::RightToLeft;
     QStringList editMenu;
     QStringList scrollBarMenu;
+    QString desktopFileName;
+    QString applicationName;
 };
 AtStart atStart;
 
@@ -35,6 +39,8 @@ void lookOnceShown()
         atStart.direction = window->layoutDirection();
         atStart.editMenu = toolkit_test::contextMenuEntries(Form1->Edit1->Handle());
         atStart.scrollBarMenu = toolkit_test::contextMenuEntries(Form1->ScrollBar2->Handle());
+        atStart.desktopFileName = QGuiApplication::desktopFileName();
+        atStart.applicationName = QCoreApplication::applicationName();
         window->close();
     });
 }
@@ -49,7 +55,8 @@ private slots:
     {
         // Qt's own options among the arguments change nothing: -reverse would
         // mirror the window, -qwindowtitle rename it.
-        char name[] = "zelvar";
+        // The name the program is installed and started under.
+        char name[] = ZELVAR_PROGRAM_NAME;
         char reverse[] = "-reverse";
         char titleOption[] = "-qwindowtitle";
         char title[] = "X";
@@ -67,6 +74,15 @@ private slots:
         QCOMPARE(atStart.scrollBarMenu,
                  (QStringList{"Прокрутить сюда", "К левой границе", "К правой границе", "На страницу влево",
                               "На страницу вправо", "Прокрутить влево", "Прокрутить вправо"}));
+
+        // The menu's entry is the window's own: it starts the program, a
+        // desktop on X11 finds the window by the class Qt gives it (the
+        // application's name), and a Wayland compositor by the app id, the
+        // desktop file's name the application gives.
+        const QHash<QString, QString> entry = desktop_test::desktopEntry(QStringLiteral(ZELVAR_DESKTOP_ENTRY));
+        QCOMPARE(entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0), QStringLiteral(ZELVAR_PROGRAM_NAME));
+        QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), atStart.applicationName);
+        QCOMPARE(QFileInfo(QStringLiteral(ZELVAR_DESKTOP_ENTRY)).completeBaseName(), atStart.desktopFileName);
     }
 };
 

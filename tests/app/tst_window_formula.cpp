@@ -5,6 +5,7 @@
 
 #include "window_actions.h"
 
+#include "formula/testing/cramer.h"
 #include "toolkit/canvas.h"
 
 
@@ -154,6 +155,70 @@ private slots:
         QCOMPARE(FormulaNumerators[0], mpz_class("1834933472251084800000"));
         for (int p = 1; p < 10; ++p)
             QCOMPARE(FormulaNumerators[p], mpz_class(0));
+    }
+
+    // The window's determinant is the formula's own statement: each
+    // numerator the window keeps is the determinant of the powers of the
+    // points with that power's row replaced by the sums typed, and the
+    // denominator, 1! 2! ... k!, that of the powers alone.
+    void numeratorsAreTheWindowsDeterminants_data()
+    {
+        QTest::addColumn<QStringList>("sums");
+        QTest::newRow("order 1") << QStringList{"1", "3"};
+        QTest::newRow("order 3, sums of squares") << QStringList{"1", "5", "14", "30"};
+        QTest::newRow("order 5, mixed signs") << QStringList{"-7", "12", "0", "99", "-1000", "31"};
+        QTest::newRow("order 9, extremes")
+            << QStringList{"2147483647", "-2147483648", "12345", "-7", "0", "999999999", "-1", "31", "2000000000",
+                           "-2147483647"};
+    }
+    void numeratorsAreTheWindowsDeterminants()
+    {
+        QFETCH(QStringList, sums);
+        const int order = int(sums.size()) - 1;
+        solve(QString::number(order), sums);
+        formula::PartialSums typed{};
+        for (int i = 0; i < sums.size(); ++i)
+            typed[i] = sums[i].toInt();
+        const formula::IntMatrix powers = formula::buildPowerMatrix(order);
+        const int size = order + 1;
+        mpz_class denominator;
+        m_form->determinantm(powers, size, denominator);
+        mpz_class factorials = 1, factorial = 1;
+        for (int j = 1; j <= order; ++j)
+            factorials *= (factorial *= j);
+        QCOMPARE(denominator, factorials);
+        for (int p = 0; p < size; ++p) {
+            mpz_class numerator;
+            m_form->determinantm(formula::replaceRowBySums(powers, p, typed, size), size, numerator);
+            QVERIFY2(numerator == FormulaNumerators[p],
+                     qPrintable(QStringLiteral("N_%1: window's determinant %2, kept %3")
+                                    .arg(p)
+                                    .arg(QString::fromStdString(numerator.get_str()))
+                                    .arg(QString::fromStdString(FormulaNumerators[p].get_str()))));
+        }
+    }
+
+    // The window's determinant on its own: the top-left block of the size
+    // given, nothing for a size of 0 or below.
+    void windowsDeterminantTakesTheBlockOfItsSize()
+    {
+        formula::IntMatrix matrix;
+        const int rows[4][4] = {{4, -2, 7, 1}, {3, 5, -1, 2}, {0, 6, 2, -3}, {8, 1, 1, 5}};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                matrix.at(r, c) = rows[r][c];
+        matrix.at(4, 4) = 9; // in the block of size 5 alone
+        const auto determinant = [&](int size) {
+            mpz_class result = 123;
+            m_form->determinantm(matrix, size, result);
+            return result;
+        };
+        QCOMPARE(determinant(4), mpz_class(-473));
+        QCOMPARE(determinant(2), mpz_class(26));
+        QCOMPARE(determinant(1), mpz_class(4));
+        QCOMPARE(determinant(0), mpz_class(123));
+        QCOMPARE(determinant(-1), mpz_class(123));
+        QCOMPARE(determinant(5), mpz_class(9 * -473));
     }
 
     void panningByArrowMovesOnlyTheNumerator()

@@ -5,6 +5,8 @@
 // the same words in the menu and in the software centre, in English and in
 // Russian alike.
 
+#include "desktop_entry.h"
+
 #include <QtTest>
 
 #include <QFile>
@@ -12,26 +14,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-
-// The keys of the desktop entry's [Desktop Entry] group.
-QHash<QString, QString> desktopEntry()
-{
-    QFile file(QStringLiteral(ZELVAR_DESKTOP_ENTRY));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read %s", ZELVAR_DESKTOP_ENTRY);
-    QHash<QString, QString> keys;
-    bool inGroup = false;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('['))) {
-            inGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (inGroup && equals > 0 && !line.startsWith(QLatin1Char('#')))
-            keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
-    return keys;
-}
 
 struct AppStreamEntry {
     QHash<QString, QString> names;             // by language, "" for the default
@@ -92,7 +74,7 @@ private slots:
     void menuAndSoftwareCentreAgree()
     {
         QFETCH(QString, language);
-        const QHash<QString, QString> desktop = desktopEntry();
+        const QHash<QString, QString> desktop = desktop_test::desktopEntry(QStringLiteral(ZELVAR_DESKTOP_ENTRY));
         const AppStreamEntry appStream = appStreamEntry();
         const QString suffix = language.isEmpty() ? QString() : QStringLiteral("[%1]").arg(language);
 
