@@ -17,7 +17,6 @@ int runProgram(int argc, char **argv, void (*beforeWindow)())
         return display.exitStatus;
     }
     toolkit::TApplication application(argc, argv);
-    application.Initialize();
     application.SetDesktopEntry(QStringLiteral(ZELVAR_DESKTOP_ID));
     if (beforeWindow)
         beforeWindow();

@@ -34,11 +34,6 @@ TApplication::~TApplication()
     DestroyComponents();
 }
 
-void TApplication::Initialize()
-{
-    QApplication::setQuitOnLastWindowClosed(true);
-}
-
 void TApplication::SetDesktopEntry(const QString &id)
 {
     QGuiApplication::setDesktopFileName(id);

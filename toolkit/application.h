@@ -23,7 +23,6 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    void Initialize();
     // Names the desktop entry (its file name without ".desktop") that starts
     // the program, so that the desktop matches the program's windows to it:
     // on Wayland it is the windows' application id. Call it before any form
