@@ -125,9 +125,19 @@ private slots:
         TBitmap bitmap(40, 20);
         TCanvas &canvas = bitmap.Canvas();
         const QString text = QStringLiteral("12345678");
+        // The width of the text's white cell as drawn where all of it fits:
+        // the run it leaves in the cell's top row on a black bitmap.
+        TBitmap wide(200, 20);
+        TCanvas &measure = wide.Canvas();
+        measure.SetBrushColor(Qt::black);
+        measure.FillRect(QRect(0, 0, 200, 20));
+        measure.TextOut(10, 3, text);
+        int width = 0;
+        while (10 + width < 200 && isWhite(measure.Pixel(10 + width, 3)))
+            ++width;
+        QVERIFY(width > 30 && isBlack(measure.Pixel(9, 3)));
         canvas.TextOut(x, 3, text);
-        QCOMPARE(canvas.PenPos(), QPoint(x + canvas.TextWidth(text), 3));
-        QVERIFY(canvas.TextWidth(text) > 30);
+        QCOMPARE(canvas.PenPos(), QPoint(x + width, 3));
     }
 
     // Every text stands on an opaque white cell of its width and of the
