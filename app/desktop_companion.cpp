@@ -70,6 +70,10 @@ void DesktopCompanion::FollowLanguage(WindowLanguage language)
     }
     m_form->Edit21->SetAccessibleName(m_form->Label22->Caption());
     m_form->Memo1->SetAccessibleName(QString::fromUtf16(texts.note));
+    // The note shows only under the mouse: with the keyboard or a screen
+    // reader the button it belongs to tells it.
+    m_form->Button3->SetAccessibleDescription(
+        texts.noteText ? QString::fromUtf16(texts.noteText) : m_form->Memo1->Lines().join(' ').simplified());
     m_form->ScrollBar2->SetAccessibleName(QString::fromUtf16(texts.numeratorShift));
     m_form->Image1->SetAccessibleName(QString::fromUtf16(texts.definitionPage));
     m_form->Image2->SetAccessibleName(QString::fromUtf16(texts.finiteSumsPage));

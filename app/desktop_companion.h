@@ -4,7 +4,10 @@
 // DesktopCompanion: what the Linux desktop adds to the handbook window beside
 // its stored components. It names the controls for assistive technologies in
 // the window's language, ties each field to the label in front of it, gives
-// the two text pages their text, keeps the formula on display as text (read
+// «Для продвинутых» the hover note's text as its description (the note shows
+// for the mouse alone: focus leaves its state as it is, so the hover note
+// keeps its timing), gives the two text pages their text, keeps the formula
+// on display as text (read
 // out from the formula area, and said to a screen reader as it is drawn),
 // and gives the formula area a context menu that copies it, as drawn, as
 // LaTeX or in lowest terms. For keyboard users, since the area takes no

@@ -21,6 +21,8 @@ constexpr WindowTexts english{
     .start = u"start",
     .caption = u"zelvar (guide to mathematics)",
     .note = u"Note",
+    .noteText = u"If you can tell that you are dealing with an arithmetic progression of a certain order, "
+                u"you can find the partial sum of its terms.",
     .numeratorShift = u"Numerator shift",
     .definitionPage = u"Definition",
     .finiteSumsPage = u"Some finite sums",
@@ -40,6 +42,7 @@ constexpr WindowTexts russian{
     .start = u"пуск",
     .caption = StoredCaption,
     .note = u"Подсказка",
+    .noteText = nullptr,
     .numeratorShift = u"Сдвиг числителя",
     .definitionPage = u"Определение",
     .finiteSumsPage = u"Некоторые конечные суммы",

@@ -29,6 +29,9 @@ struct WindowTexts {
     // What the desktop adds: names of the controls that show no caption of
     // their own, and the entries of the formula's copy menu.
     const char16_t *note;           // Memo1
+    // Button3's description, which a screen reader says with the button: what
+    // the note shows; null for the note's own lines, which are Russian.
+    const char16_t *noteText;
     const char16_t *numeratorShift; // ScrollBar2
     const char16_t *definitionPage; // Image1
     const char16_t *finiteSumsPage; // Image2

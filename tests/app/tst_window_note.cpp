@@ -6,6 +6,7 @@
 #include "paste.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -187,6 +188,49 @@ private slots:
         click(m_form->Button1);
         click(m_form->Button2);
         QCOMPARE(state().shown, true);
+    }
+
+    // Without a mouse the note is told by its button: a screen reader says
+    // the button's description with it, in the window's language.
+    void buttonTellsTheNoteInTheWindowsLanguage()
+    {
+        const QString russian = QStringLiteral("Если вы смогли определить, что имеете дело с арифметической "
+                                               "прогрессией определённого порядка, то можно определить частичную "
+                                               "сумму её членов.");
+        const QString english = QStringLiteral("If you can tell that you are dealing with an arithmetic progression "
+                                               "of a certain order, you can find the partial sum of its terms.");
+        auto description = [this] {
+            return QAccessible::queryAccessibleInterface(m_form->Button3->Handle())->text(QAccessible::Description);
+        };
+        QCOMPARE(description(), russian);
+        click(m_form->RadioButton1);
+        QCOMPARE(description(), english);
+        click(m_form->RadioButton2);
+        QCOMPARE(description(), russian);
+        QCOMPARE(state(), (State{0, false})); // told, not shown
+    }
+
+    // The keyboard's focus on the button, by Tab or Shift+Tab, shows nothing
+    // and leaves the note armed: the pointer that comes after shows it as
+    // ever, with the whole countdown.
+    void focusOnTheButtonLeavesTheNoteToTheMouse()
+    {
+        m_form->Button2->Handle()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(m_form->Button2->Focused());
+        QTest::keyClick(m_form->Button2->Handle(), Qt::Key_Tab);
+        QTRY_VERIFY(m_form->Button3->Focused());
+        QCOMPARE(state(), (State{0, false}));
+        tick();
+        QTest::keyClick(m_form->Button3->Handle(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTRY_VERIFY(m_form->Button3->Focused());
+        QCOMPARE(state(), (State{0, false}));
+        apply(Event::Button3);
+        QCOMPARE(state(), (State{2, true}));
+        for (int shownTicks : {3, 4, 1})
+            QCOMPARE((tick(), state()), (State{shownTicks, true}));
+        tick();
+        QCOMPARE(state(), (State{1, false}));
     }
 
     void noteTakesFocusAndKeepsWhatIsTyped()

@@ -248,7 +248,7 @@ await_speech start 10 "$TITLE_RU"
 # tab order past "Ru", «пуск» and the two fields to the order, and back
 # through the fields the order shows, typing each sum, to «пуск».
 key Tab Tab
-await_speech "Tab, Tab" 20 "Для продвинутых"
+await_speech "Tab, Tab" 20 "Для продвинутых" "Если вы смогли определить, что имеете дело с арифметической прогрессией"
 key space
 await_and_check solver_view 5 "${SOLVER_VIEW[@]}"
 key Tab Tab Tab Tab Tab
