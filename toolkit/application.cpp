@@ -3,6 +3,7 @@
 #include "toolkit/application.h"
 
 #include "toolkit/form.h"
+#include "toolkit/platform/accessibility.h"
 #include "toolkit/platform/display_check.h"
 #include "toolkit/platform/wayland_exit_guard.h"
 #include "toolkit/types.h"
@@ -26,6 +27,7 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
     // Controls are made in the layer's default font, as their parents will
     // give them, so that none lays out its first text in another face.
     QApplication::setFont(toQFont(TFont{}));
+    InstallAccessibility();
     ReleaseDisplayCheck();
 }
 

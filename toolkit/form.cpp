@@ -4,10 +4,9 @@
 
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
-#include "toolkit/platform/device_extents.h"
+#include "toolkit/platform/accessibility.h"
 #include "toolkit/popup_menu.h"
 
-#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,9 +17,12 @@
 
 namespace toolkit {
 
-class FormWindow : public QWidget {
+// A screen reader announces a window by its frame; a plain widget would be a
+// "filler" to it. The name is the window's caption, as for any window.
+class FormWindow : public QWidget, public PresentedAs {
 public:
     explicit FormWindow(TForm *form) : m_form(form) {}
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Window; }
 
 protected:
     void resizeEvent(QResizeEvent *) override
@@ -47,28 +49,6 @@ private:
 
 namespace {
 
-// What the window says to a screen reader of its own accord: a notification
-// that paints nothing and takes no input, shown anew with each message.
-// Screen readers speak a notification as it shows, wherever the focus is.
-class NoticeWidget : public QWidget {
-public:
-    explicit NoticeWidget(QWidget *window) : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 1, 1);
-        hide();
-    }
-
-    void Say(const QString &message)
-    {
-        hide();
-        setAccessibleName(message);
-        lower();
-        show();
-    }
-};
-
 // The keys of paging a document that no focused control takes reach the
 // client area: PageUp and PageDown (Qt's scroll area pages by them itself),
 // Ctrl+Home and Ctrl+End to the top and the bottom.
@@ -88,17 +68,6 @@ protected:
             QScrollArea::keyPressEvent(event);
     }
 };
-
-// A screen reader announces a window by its frame; a plain widget would be a
-// "filler" to it. The name is the window's caption, as for any window.
-QAccessibleInterface *formAccessible(const QString &, QObject *object)
-{
-    if (auto *window = dynamic_cast<FormWindow *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto *notice = dynamic_cast<NoticeWidget *>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    return nullptr;
-}
 
 } // namespace
 
@@ -135,9 +104,6 @@ private:
 
 TForm::TForm(TComponent *owner) : TWinControl(owner)
 {
-    [[maybe_unused]] static const bool accessibleInstalled = (QAccessible::installFactory(formAccessible), true);
-    // Asked before the form's own factory: the window reports the screen's pixels.
-    InstallDeviceExtents();
     auto *window = new FormWindow(this);
     m_scrollArea = new ClientScrollArea(window);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
@@ -145,7 +111,6 @@ TForm::TForm(TComponent *owner) : TWinControl(owner)
     m_scrollArea->setWidgetResizable(true);
     m_surface = new ClientSurface(this);
     m_scrollArea->setWidget(m_surface);
-    m_notice = new NoticeWidget(window);
     SetHandle(window);
     SetColor(TColor::clBtnFace);
 }
@@ -158,7 +123,7 @@ TForm::~TForm()
 
 void TForm::Say(const QString &message)
 {
-    static_cast<NoticeWidget *>(m_notice)->Say(message);
+    Announce(Handle(), message);
 }
 
 QWidget *TForm::ClientWidget() const

@@ -69,7 +69,6 @@ private:
 
     QScrollArea *m_scrollArea = nullptr;
     ClientSurface *m_surface = nullptr;
-    QWidget *m_notice = nullptr;
     QIcon m_icon;
     bool m_fitted = false;
     QSize m_layoutSize;

@@ -7,6 +7,8 @@
 #include "app/form1.h"
 #include "app/form1_description.h"
 
+#include "toolkit/platform/accessibility.h"
+
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +35,7 @@ inline void quietFontFallback()
 inline std::unique_ptr<TForm1> makeWindow()
 {
     FormulaNumerators = {};
+    toolkit::InstallAccessibility();
     auto form = std::make_unique<TForm1>(nullptr);
     Form1 = form.get();
     form->Show();

@@ -5,6 +5,7 @@
 // at a place, as the stored description would create it.
 
 #include "toolkit/form.h"
+#include "toolkit/platform/accessibility.h"
 
 #include <QtTest>
 
@@ -12,9 +13,11 @@
 
 namespace toolkit_test {
 
-// A form of 400 x 300 at 100, 100, not yet shown.
+// A form of 400 x 300 at 100, 100, not yet shown, its controls presented to
+// assistive technologies as the application presents them.
 inline std::unique_ptr<toolkit::TForm> newForm()
 {
+    toolkit::InstallAccessibility();
     auto form = std::make_unique<toolkit::TForm>(nullptr);
     form->SetBounds(100, 100, 400, 300);
     return form;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technologies are told of each kind of control: its role,
-// its name, its description and whether it is showing.
+// its name, its description, whether it is showing, a picture's text, and
+// what the window says of its own accord.
 
 #include "form_fixture.h"
 
@@ -46,6 +47,11 @@ private slots:
     void eachControlHasItsRoleAndName();
     void hiddenControlIsNotShowing_data();
     void hiddenControlIsNotShowing();
+    void controlThatShowsIsReadAnew_data();
+    void controlThatShowsIsReadAnew();
+    void pictureTextReadsByLines();
+    void pictureTextLinesLieInOrderInWhatShows();
+    void sayingAgainIsSaidAgain();
     void pictureCarriesItsDescription();
     void labelNameFollowsItsCaption();
     void windowIsAFrameNamedByItsCaption();
@@ -139,13 +145,141 @@ void tst_Accessibility::hiddenControlIsNotShowing()
 
     auto form = shownForm();
     TControl *control = make(form.get());
-    QAccessibleInterface *face = accessibleOf(control);
-    QVERIFY(face);
-    QVERIFY(!face->state().invisible);
+    QVERIFY(!accessibleOf(control)->state().invisible);
     control->Hide();
-    QVERIFY(face->state().invisible);
+    QVERIFY(accessibleOf(control)->state().invisible);
     control->Show();
-    QVERIFY(!face->state().invisible);
+    QVERIFY(!accessibleOf(control)->state().invisible);
+}
+
+void tst_Accessibility::controlThatShowsIsReadAnew_data()
+{
+    hiddenControlIsNotShowing_data();
+}
+
+void tst_Accessibility::controlThatShowsIsReadAnew()
+{
+    // A reader that read a control while it was hidden keeps what it read;
+    // as the control shows it meets a new object, read from the start, and
+    // the one it read is gone.
+    QFETCH(ControlMaker, make);
+
+    auto form = shownForm();
+    TControl *control = make(form.get());
+    control->Hide();
+    const QAccessible::Id whileHidden = QAccessible::uniqueId(accessibleOf(control));
+    QVERIFY(QAccessible::accessibleInterface(whileHidden));
+    control->Show();
+    QVERIFY(!QAccessible::accessibleInterface(whileHidden));
+    QAccessibleInterface *shown = accessibleOf(control);
+    QVERIFY(QAccessible::uniqueId(shown) != whileHidden);
+    QCOMPARE(shown->object(), control->Handle());
+    QVERIFY(!shown->state().invisible);
+    // Shown again without being hidden, nothing changes.
+    const QAccessible::Id once = QAccessible::uniqueId(shown);
+    control->Show();
+    QCOMPARE(QAccessible::uniqueId(accessibleOf(control)), once);
+}
+
+void tst_Accessibility::pictureTextReadsByLines()
+{
+    auto form = shownForm();
+    auto *image = place<TImage>(form.get(), 10, 10, 200, 120);
+    image->SetAccessibleName("Определение");
+    image->SetAccessibleDescription("Арифметическая прогрессия.\nКонечная последовательность a₁, a₂\naᵢ − aᵢ₋₁ = d");
+    QAccessibleInterface *face = accessibleOf(image);
+    QCOMPARE(face->text(QAccessible::Name), QString("Определение"));
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 75);
+
+    struct Line {
+        QString text;
+        int start;
+    };
+    const QList<Line> lines{{"Арифметическая прогрессия.\n", 0},
+                            {"Конечная последовательность a₁, a₂\n", 27},
+                            {"aᵢ − aᵢ₋₁ = d", 62}};
+    int start = -1;
+    int end = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
+        for (int offset : {line.start, line.start + 3, line.start + int(line.text.size()) - 1}) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), line.text);
+            QCOMPARE(start, line.start);
+            QCOMPARE(end, line.start + int(line.text.size()));
+        }
+        const QString after = text->textAfterOffset(line.start, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(after, i + 1 < lines.size() ? lines[i + 1].text : QString());
+        const QString before = text->textBeforeOffset(line.start + 2, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(before, i > 0 ? lines[i - 1].text : QString());
+    }
+    // Word by word and character by character as well.
+    QCOMPARE(text->textAtOffset(30, QAccessible::WordBoundary, &start, &end).trimmed(), QString("Конечная"));
+    QCOMPARE(text->textAtOffset(62, QAccessible::CharBoundary, &start, &end), QString("a"));
+}
+
+void tst_Accessibility::pictureTextLinesLieInOrderInWhatShows()
+{
+    // A reviewer of what shows takes lines by their place: each line lies
+    // below the one before, within the part of the picture that shows,
+    // which the window cuts at its bottom edge.
+    auto form = shownForm();
+    auto *image = place<TImage>(form.get(), 10, 200, 200, 400);
+    image->SetAccessibleDescription("one\ntwo\nthree\nfour");
+    QAccessibleInterface *face = accessibleOf(image);
+    QAccessibleTextInterface *text = face->textInterface();
+    const QRect window = QAccessible::queryAccessibleInterface(form->Handle())->rect();
+    const QRect picture = face->rect();
+    int previousBottom = picture.top();
+    for (int start : {0, 4, 8, 14}) {
+        const QRect first = text->characterRect(start);
+        const QRect second = text->characterRect(start + 1);
+        QVERIFY2(window.contains(first) && picture.contains(first), qPrintable(QString::number(start)));
+        QVERIFY(first.top() >= previousBottom);
+        QCOMPARE(second.top(), first.top());
+        QVERIFY(second.left() > first.left());
+        QCOMPARE(text->offsetAtPoint(second.center()), start + 1);
+        previousBottom = first.top() + first.height();
+    }
+}
+
+void tst_Accessibility::sayingAgainIsSaidAgain()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt sends the message as an announcement event, which reaches no handler offscreen; the real-window "
+          "scenario hears it");
+#else
+    // Said as a notification that shows with each message.
+    auto form = shownForm();
+    form->Say("(4 - 7n + 5n^2) / 2");
+    QList<QWidget *> notices;
+    for (QWidget *widget : form->Handle()->findChildren<QWidget *>())
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+            notices.append(widget);
+    QCOMPARE(notices.size(), 1);
+    QWidget *notice = notices.first();
+    QVERIFY(notice->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), QString("(4 - 7n + 5n^2) / 2"));
+    QVERIFY(!(notice->focusPolicy() & Qt::TabFocus));
+    QVERIFY(notice->testAttribute(Qt::WA_TransparentForMouseEvents));
+    int shows = 0;
+    struct ShowCounter : QObject {
+        int *count;
+        explicit ShowCounter(int *c) : count(c) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++*count;
+            return false;
+        }
+    } counter(&shows);
+    notice->installEventFilter(&counter);
+    form->Say("(4 - 7n + 5n^2) / 2");
+    form->Say("0");
+    QCOMPARE(shows, 2);
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), QString("0"));
+#endif
 }
 
 void tst_Accessibility::pictureCarriesItsDescription()
