@@ -111,6 +111,7 @@ TForm::TForm(TComponent *owner) : TWinControl(owner)
     m_scrollArea->setWidgetResizable(true);
     m_surface = new ClientSurface(this);
     m_scrollArea->setWidget(m_surface);
+    PrepareAnnouncements(window);
     SetHandle(window);
     SetColor(TColor::clBtnFace);
 }

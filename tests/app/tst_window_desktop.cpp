@@ -328,24 +328,21 @@ private slots:
         QSKIP("Qt sends the formula as an announcement event, which reaches no handler offscreen; the real-window "
               "scenario hears it");
 #else
-        const auto notices = [this] {
-            QList<QWidget *> found;
-            for (QWidget *widget : m_form->Handle()->findChildren<QWidget *>())
-                if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
-                    found.append(widget);
-            return found;
-        };
-        QVERIFY(notices().isEmpty()); // nothing said before the first solve
-        solve(order, sums);
-        QCOMPARE(QApplication::focusWidget(), m_form->Button4->Handle());
-        QCOMPARE(notices().size(), 1);
-        QWidget *notice = notices().first();
-        QVERIFY(notice->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), heard);
+        QList<QWidget *> notices;
+        for (QWidget *widget : m_form->Handle()->findChildren<QWidget *>())
+            if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+                notices.append(widget);
+        QCOMPARE(notices.size(), 1);
+        QWidget *notice = notices.first();
+        QVERIFY(!notice->isVisible()); // nothing said before the first solve
         ShowCounter shows;
         notice->installEventFilter(&shows);
+        solve(order, sums);
+        QCOMPARE(QApplication::focusWidget(), m_form->Button4->Handle());
+        QVERIFY(notice->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), heard);
         click(m_form->Button4);
-        QCOMPARE(shows.count, 1);
+        QCOMPARE(shows.count, 2);
         QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), heard);
 #endif
     }

@@ -277,9 +277,11 @@ private slots:
         QFETCH(QStringList, sums);
         chooseLanguage(english);
         Heard heard(m_form->Handle());
-        QVERIFY(heard.Listening());
+        // From Qt 6.8 the window says it through Qt's announcement, which
+        // no handler hears offscreen: the real-window scenario hears it.
+        QVERIFY(heard.Listening() || QT_VERSION >= QT_VERSION_CHECK(6, 8, 0));
         solve(m_form.get(), order, sums);
-        QCOMPARE(heard.Messages().size(), 1);
+        QCOMPARE(heard.Messages().size(), heard.Listening() ? 1 : 0);
         QList<SpokenText> texts = offered();
         for (const QString &message : heard.Messages())
             texts << SpokenText{QStringLiteral("said after «пуск»"), message};

@@ -252,13 +252,14 @@ void tst_Accessibility::sayingAgainIsSaidAgain()
 #else
     // Said as a notification that shows with each message.
     auto form = shownForm();
-    form->Say("(4 - 7n + 5n^2) / 2");
     QList<QWidget *> notices;
     for (QWidget *widget : form->Handle()->findChildren<QWidget *>())
         if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
             notices.append(widget);
     QCOMPARE(notices.size(), 1);
     QWidget *notice = notices.first();
+    QVERIFY(!notice->isVisible());
+    form->Say("(4 - 7n + 5n^2) / 2");
     QVERIFY(notice->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), QString("(4 - 7n + 5n^2) / 2"));
     QVERIFY(!(notice->focusPolicy() & Qt::TabFocus));

@@ -176,20 +176,28 @@ void InstallAccessibility()
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(accessibleFor), true);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void PrepareAnnouncements(QWidget *) {}
+
 void Announce(QWidget *window, const QString &message)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window, message);
     QAccessible::updateAccessibility(&event);
-#else
-    NoticeWidget *notice = nullptr;
-    for (QObject *child : window->children())
-        if ((notice = dynamic_cast<NoticeWidget *>(child)))
-            break;
-    if (!notice)
-        notice = new NoticeWidget(window);
-    notice->Say(message);
-#endif
 }
+#else
+void PrepareAnnouncements(QWidget *window)
+{
+    new NoticeWidget(window);
+}
+
+void Announce(QWidget *window, const QString &message)
+{
+    for (QObject *child : window->children())
+        if (auto *notice = dynamic_cast<NoticeWidget *>(child)) {
+            notice->Say(message);
+            return;
+        }
+}
+#endif
 
 } // namespace toolkit

@@ -45,7 +45,10 @@ protected:
 };
 
 // Says a message to a screen reader of the window's own accord, wherever the
-// focus is; the same message again is said again.
+// focus is; the same message again is said again. From Qt 6.8 on it is Qt's
+// announcement; before, a notification of the window's that shows anew with
+// each message, which PrepareAnnouncements makes as the window is made.
+void PrepareAnnouncements(QWidget *window);
 void Announce(QWidget *window, const QString &message);
 
 } // namespace toolkit
