@@ -5,9 +5,11 @@
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
 #include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/window_place.h"
 #include "toolkit/popup_menu.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -207,6 +209,18 @@ void TForm::KeepLayoutSize()
 
 void TForm::Show()
 {
+    // On a screen too small for the stored place the window opens where all
+    // of it shows.
+    std::vector<ScreenArea> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen()) {
+        areas.push_back({primary->availableGeometry(), primary->devicePixelRatio()});
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen != primary)
+                areas.push_back({screen->availableGeometry(), screen->devicePixelRatio()});
+    }
+    const QRect place = windowPlace(QRect(Left(), Top(), Width(), Height()), areas);
+    if (place.topLeft() != QPoint(Left(), Top()))
+        SetBounds(place.left(), place.top(), place.width(), place.height());
     Handle()->show();
     FitOuterSize();
 }

@@ -74,6 +74,24 @@ start_server() {
     unset QT_QPA_PLATFORM
 }
 
+# Starts openbox on the private server and waits until it runs; it ends
+# with the scenario. Its output goes to SHOTS/SCENARIO.openbox.log.
+start_openbox() {
+    openbox --sm-disable >"$SHOTS/$SCENARIO.openbox.log" 2>&1 &
+    MANAGER_PID=$!
+    # A window manager announces itself on the root window once it runs.
+    manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    poll 10 manager_runs || abort "openbox did not start (see $SHOTS/$SCENARIO.openbox.log)"
+    trap 'kill "$MANAGER_PID" 2>/dev/null; cleanup' EXIT
+}
+
+# "left right top bottom" of the frame a window manager put round the
+# window, or nothing before it has.
+frame_extents() {
+    xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null |
+        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p'
+}
+
 find_window() {
     WINDOW=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | head -n 1)
     [[ -n "$WINDOW" ]]

@@ -37,22 +37,11 @@ xrandr --setmonitor plain 1500/397x1100/291+0+0 screen >/dev/null ||
 xrandr --setmonitor dense 1500/397x1100/291+1500+0 none >/dev/null ||
     abort "the X server cannot split its screen into monitors"
 export QT_SCREEN_SCALE_FACTORS="plain=1;dense=2"
-if [[ $MANAGER == openbox ]]; then
-    openbox --sm-disable >"$SHOTS/$SCENARIO.openbox.log" 2>&1 &
-    MANAGER_PID=$!
-    # A window manager announces itself on the root window once it runs.
-    manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    poll 10 manager_runs || abort "openbox did not start (see $SHOTS/$SCENARIO.openbox.log)"
-    trap 'kill "$MANAGER_PID" 2>/dev/null; cleanup' EXIT
-fi
+[[ $MANAGER == openbox ]] && start_openbox
 start_program
 
 # The client's size at a ratio of 1: the whole window without a manager; the
 # frame's inside under one, once the manager has said how wide its frame is.
-frame_extents() { # "left right top bottom", or nothing before the frame is on
-    xprop -id "$WINDOW" _NET_FRAME_EXTENTS 2>/dev/null |
-        sed -n 's/.*= *\([0-9]*\), *\([0-9]*\), *\([0-9]*\), *\([0-9]*\)$/\1 \2 \3 \4/p'
-}
 PLAIN_W=702
 PLAIN_H=498
 if [[ -n $MANAGER ]]; then
