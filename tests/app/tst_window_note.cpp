@@ -356,7 +356,9 @@ private slots:
     // With the timer running as the program runs it, the note resting on
     // Button3 stays through three ticks a second apart and hides at the
     // fourth: more than three seconds on screen. Each tick is seen as it
-    // reaches the window; the machine's load may only delay one.
+    // reaches the window, counted from the moment the note shows: the tick
+    // after i full seconds comes no earlier than that, as the machine's load
+    // may only delay a tick, and the first within a second or so.
     void noteShowsForThreeTicksOfASecond()
     {
         QList<qint64> ticks;
@@ -374,8 +376,10 @@ private slots:
         const qint64 shown = clock.elapsed();
         QCOMPARE(ticks.size(), 4);
         QVERIFY2(shown > 2990, qPrintable(QString::number(shown)));
+        QVERIFY2(ticks.first() <= 1500, qPrintable(QString::number(ticks.first())));
         for (qsizetype i = 1; i < ticks.size(); ++i)
-            QVERIFY2(ticks[i] - ticks[i - 1] >= 990, qPrintable(QStringLiteral("tick %1 after %2 ms").arg(i).arg(ticks[i] - ticks[i - 1])));
+            QVERIFY2(ticks[i] >= 1000 * i - 10,
+                     qPrintable(QStringLiteral("tick %1 at %2 ms").arg(i).arg(ticks[i])));
         QVERIFY2(ticks.last() - ticks.first() <= 3 * 1250, qPrintable(QString::number(ticks.last() - ticks.first())));
     }
 
