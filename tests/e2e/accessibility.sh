@@ -5,8 +5,10 @@
 # bus and an AT-SPI registry of its own, in a private X server, its accessible
 # tree read with pyatspi at start, after a topic button, after a solve and
 # after "En"; a real screen reader (Orca, its speech logged, not spoken)
-# following a user who solves from the keyboard alone; and the places the bus
-# reports at QT_SCALE_FACTOR 1.25 and 2, against the X server's.
+# following a user who solves from the keyboard alone, and one who reviews
+# the window flat as a page, the solver view and the formula show; and the
+# places the bus reports at QT_SCALE_FACTOR 1, 1.25 and 2, against the X
+# server's and the stored layout's, a caret's character's too.
 #
 #   accessibility.sh PROGRAM CLOSER SHOTS-DIR
 set -uo pipefail
@@ -88,23 +90,30 @@ await_and_check() {
     done
 }
 
-# The screen reader: Orca with its speech off and each utterance logged. It
-# reads its settings from a folder of its own, so the defaults hold. Its log
-# is a terminal (script), to which it writes each line as it goes, where a
-# file would keep the last lines of a step in its buffer.
+# The screen reader: Orca with each utterance logged, through a speech system
+# that says nothing (silent_speech.py), as flat review is logged only while
+# speech is on. It reads its settings from a folder of its own, so the
+# defaults hold but for that system. Its log is a terminal (script), to which
+# it writes each line as it goes, where a file would keep the last lines of a
+# step in its buffer.
 ORCA_LOG=$SHOTS/$SCENARIO.orca.log
 ORCA_PID=""
 SCRIPT_PID=""
 start_reader() {
     rm -f "$ORCA_LOG"
+    SPEECH_MARK=0
     mkdir -p "$HOME/orca"
-    # Orca 48 and later log an announcement only while speech is on: there
-    # speech stays on, through a speech system that says nothing. Older ones
-    # log every utterance with speech off, and have no such option.
-    local speech="--disable speech"
+    export PYTHONPATH=$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}
+    # Orca 48 and later take the system as an option; older ones from their
+    # settings.
+    local speech="--enable speech"
     if orca --help 2>/dev/null | grep -q -- --speech-system; then
         speech="--enable speech --speech-system silent_speech"
-        export PYTHONPATH=$(cd "$(dirname "$0")" && pwd)${PYTHONPATH:+:$PYTHONPATH}
+    else
+        local settings='"speechServerFactory": "silent_speech", "enableSpeech": true'
+        printf '%s\n' "{\"general\": {$settings, \"startingProfile\": [\"Default\", \"default\"]}," \
+            "\"profiles\": {\"default\": {\"profile\": [\"Default\", \"default\"], $settings}}," \
+            "\"pronunciations\": {}, \"keybindings\": {}}" >"$HOME/orca/user-settings.conf"
     fi
     script --quiet --flush --command "exec orca $speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
         "$ORCA_LOG" </dev/null >/dev/null 2>"$SHOTS/$SCENARIO.orca.err" &
@@ -129,7 +138,7 @@ stop_reader() {
 # What Orca said, one utterance a line.
 said() {
     grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | tr -d '\r' |
-        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *{.*\$//" -e "s/'\$//"
+        sed -e "s/^.*SPEECH OUTPUT: '//" -e "s/' *\(None\|{.*\|\[.*\)\$//" -e "s/'\$//"
 }
 SPEECH_MARK=0
 mark_speech() { SPEECH_MARK=$(said | wc -l); }
@@ -276,27 +285,113 @@ await_and_check english 5 "${IN_ENGLISH[@]}"
 
 close_window_and_expect_exit
 
+# Flat review keeps up with the window: after one review of the window as it
+# opens, a page, the solver view and the formula that show later are read
+# like what showed at start, the page line by line as its text runs.
+mapfile -t FINITE_SUMS <"$(dirname "$0")/../../resources/finite_sums.txt"
+review_line() { key KP_Up; }
+review_all() { xdotool key --delay 100 KP_Add KP_Add; }
+start_reader
+start_program
+xdotool windowfocus --sync "$WINDOW"
+await_speech "flat review: start" 15 "$TITLE_RU"
+settle 5
+review_line
+await_speech "flat review: the current line" 10 "Опрделение"
+key Tab
+await_speech "flat review: Tab" 10 "Некоторые конечные суммы."
+key space
+await_and_check flat_review_page 5 "image|Некоторые конечные суммы|showing"
+settle 5
+review_all
+await_speech "flat review: say-all over the finite-sums page" 30 "${FINITE_SUMS[1]}" "${FINITE_SUMS[5]}" \
+    "${FINITE_SUMS[${#FINITE_SUMS[@]} - 1]}"
+key Tab
+await_speech "flat review: Tab" 10 "Для продвинутых"
+key space
+await_and_check flat_review_solver_view 5 "push button|пуск|showing"
+settle 5
+review_all
+await_speech "flat review: say-all over the solver view" 30 "порядок последовательности" \
+    "введите первые члены ряда (конечные суммы):" "пуск"
+key Tab Tab Tab Tab Tab
+settle 10
+xdotool type 2 && key shift+Tab && xdotool type 14 && key shift+Tab && xdotool type 5 &&
+    key shift+Tab && xdotool type 1 && key shift+Tab
+settle 10
+key space
+await_and_check flat_review_solved 5 "image|Формула частичной суммы|showing"
+formula=$(description_of "Формула частичной суммы")
+settle 10
+review_all
+await_speech "flat review: say-all over the formula" 30 "$formula"
+stop_reader
+close_window_and_expect_exit
+
 # At a ratio the bus reports the screen's pixels, as the X server has them:
-# the window where xwininfo finds it, and a button at its stored place and
-# size times the ratio (within the pixel that rounding gives or takes).
-near() { (($1 - $2 <= 1 && $2 - $1 <= 1)); }
+# the window where xwininfo finds it, a button and a picture at their stored
+# place and size times the ratio (within the pixel that rounding gives or
+# takes), a label at its stored place, and an edit field's caret and the
+# character there as at ratio 1, times the ratio.
+near() { (($1 - $2 <= ${3:-1} && $2 - $1 <= ${3:-1})); }
+extents_of() { # ROLE|NAME: x,y,width,height
+    awk -F'|' -v want="$1" 'BEGIN { split(want, w, "|") } $1 == w[1] && $2 == w[2] { print $5; exit }' <<<"$TREE"
+}
 extents_match() { # ROLE|NAME X Y W H
-    local box x y w h
-    box=$(awk -F'|' -v want="$1" 'BEGIN { split(want, w, "|") } $1 == w[1] && $2 == w[2] { print $5; exit }' <<<"$TREE")
-    IFS=, read -r x y w h <<<"$box"
+    local x y w h
+    IFS=, read -r x y w h <<<"$(extents_of "$1")"
     [[ -n "$h" ]] && near "$x" "$2" && near "$y" "$3" && near "$w" "$4" && near "$h" "$5"
 }
-for ratio in 1.25 2; do
+caret_of() { # ROLE|NAME: the caret's offset, the character's extents from the field's corner, the field's size
+    local line offset box x y w h fx fy fw fh
+    line=$(awk -F'|' -v want="$1" 'BEGIN { split(want, w, "|") } $1 == w[1] && $2 == w[2] { print $7; exit }' <<<"$TREE")
+    offset=${line%%:*} box=${line#*:}
+    IFS=, read -r x y w h <<<"$box"
+    IFS=, read -r fx fy fw fh <<<"$(extents_of "$1")"
+    [[ -n "$h" && -n "$fh" ]] && echo "$offset $((x - fx)) $((y - fy)) $w $h $fw $fh"
+}
+caret_after_order() { read_tree && [[ $(caret_of "text|порядок последовательности") == "1 "* ]]; }
+caret_scales() { # the order field's caret inside the field, as at ratio 1 times the ratio
+    local offset x y w h fw fh
+    read -r offset x y w h fw fh <<<"$(caret_of "text|порядок последовательности")"
+    [[ -n "$fh" && $offset == "${CARET_AT_1[0]}" ]] && ((w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= fw && y + h <= fh)) &&
+        near "$x" "$(scaled "${CARET_AT_1[1]}")" 2 && near "$y" "$(scaled "${CARET_AT_1[2]}")" 2 &&
+        near "$w" "$(scaled "${CARET_AT_1[3]}")" 2 && near "$h" "$(scaled "${CARET_AT_1[4]}")" 2
+}
+label_scales() {
+    local x y w h
+    IFS=, read -r x y w h <<<"$(extents_of "label|Арифметическая прогрессия.")"
+    [[ -n "$h" ]] && near "$x" $((WIN_X + $(scaled 40))) && near "$y" $((WIN_Y + $(scaled 16))) &&
+        near "$w" "$(scaled "${LABEL_AT_1[2]}")" 2 && near "$h" "$(scaled 24)"
+}
+for ratio in 1 1.25 2; do
     QT_SCALE_FACTOR=$ratio BARE_X=$(awk -v r="$ratio" 'BEGIN { print int(150 * r) }') \
         BARE_Y=$(awk -v r="$ratio" 'BEGIN { print int(450 * r) }') start_program
     await_and_check "scale_$ratio" 15 "frame|$TITLE_RU|showing"
     scaled() { awk -v r="$ratio" -v v="$1" 'BEGIN { printf "%d", v * r + 0.5 }'; }
     check "at $ratio the frame lies where the window is, $WIN_X,$WIN_Y ${WIN_W}x$WIN_H" \
-        "the bus says $(awk -F'|' '$1 == "frame" { print $5 }' <<<"$TREE")" \
+        "the bus says $(extents_of "frame|$TITLE_RU")" \
         extents_match "frame|$TITLE_RU" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H"
     check "at $ratio «Опрделение» lies at its stored place times $ratio" \
-        "the bus says $(awk -F'|' '$2 == "Опрделение" { print $5 }' <<<"$TREE")" \
+        "the bus says $(extents_of "push button|Опрделение")" \
         extents_match "push button|Опрделение" $((WIN_X + $(scaled 32))) $((WIN_Y + $(scaled 80))) "$(scaled 161)" "$(scaled 25)"
+    check "at $ratio the thumbnail lies at its stored place times $ratio" \
+        "the bus says $(extents_of "image|www.zelvar.example")" \
+        extents_match "image|www.zelvar.example" $((WIN_X + $(scaled 32))) $((WIN_Y + $(scaled 192))) "$(scaled 113)" "$(scaled 121)"
+    [[ $ratio == 1 ]] && IFS=, read -r -a LABEL_AT_1 <<<"$(extents_of "label|Арифметическая прогрессия.")"
+    check "at $ratio the title's label lies at its stored place times $ratio, as wide as at 1 times $ratio" \
+        "the bus says $(extents_of "label|Арифметическая прогрессия."), at 1 ${LABEL_AT_1[*]}" label_scales
+    # The solver view from the keyboard, to the order field, whose text the
+    # focus selects: the caret after it, on the character before.
+    xdotool windowfocus --sync "$WINDOW"
+    key Tab Tab space
+    await_and_check "scale_${ratio}_solver_view" 5 "text|порядок последовательности|showing"
+    key Tab Tab Tab Tab Tab
+    poll 5 caret_after_order
+    [[ $ratio == 1 ]] && read -r -a CARET_AT_1 <<<"$(caret_of "text|порядок последовательности")"
+    check "at $ratio the order field's caret and its character lie as at 1 times $ratio" \
+        "the bus says $(caret_of "text|порядок последовательности") from the field's corner, at 1 ${CARET_AT_1[*]}" \
+        caret_scales
     close_window_and_expect_exit
 done
 if [[ $FAILURES -gt 0 ]]; then

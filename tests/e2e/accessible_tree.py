@@ -5,9 +5,11 @@
     accessible_tree.py NAME
 
 One line for each accessible object of the application named NAME, in tree
-order: role|name|showing or hidden|description|extents|labelled by, the
-extents as x,y,width,height on the screen and "labelled by" the names of the
-objects that label it, comma-separated. Exits 3 while no such application is
+order: role|name|showing or hidden|description|extents|labelled by|caret, the
+extents as x,y,width,height on the screen, "labelled by" the names of the
+objects that label it, comma-separated, and for an editable text its caret's
+offset and the extents of the character there (of the last one, with the
+caret after it): offset:x,y,width,height. Exits 3 while no such application is
 on the bus, so that a caller can wait for it.
 
 The role is written as its pyatspi constant is named (ROLE_PUSH_BUTTON:
@@ -28,6 +30,19 @@ def role(node):
     return str(pyatspi.Role(int(node.getRole()))).removeprefix("ROLE_").replace("_", " ").lower()
 
 
+def caret(node):
+    try:
+        node.queryEditableText()
+        text = node.queryText()
+    except NotImplementedError:
+        return ""
+    offset = text.caretOffset
+    if text.characterCount == 0:
+        return f"{offset}:"
+    box = text.getCharacterExtents(min(offset, text.characterCount - 1), pyatspi.DESKTOP_COORDS)
+    return f"{offset}:{box[0]},{box[1]},{box[2]},{box[3]}"
+
+
 def lines(node):
     showing = node.getState().contains(pyatspi.STATE_SHOWING)
     try:
@@ -42,7 +57,7 @@ def lines(node):
         for i in range(relation.getNTargets())
     ]
     fields = [role(node), node.name, "showing" if showing else "hidden", node.description,
-              extents, ",".join(labels)]
+              extents, ",".join(labels), caret(node)]
     yield "|".join(field.replace("\n", " ") for field in fields)
     for child in node:
         if child is not None:
