@@ -24,6 +24,7 @@ void TCustomEdit::SetEditWidget(QWidget *widget, QWidget *viewport)
     if (textProperty(widget).metaType() != QMetaType::fromType<QString>())
         qFatal("TCustomEdit: %s keeps no text", widget->metaObject()->className());
     SetHandle(widget);
+    SetOwnContextMenu(true);
     TrackMouse(widget);
     if (viewport)
         TrackMouse(viewport);

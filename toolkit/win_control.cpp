@@ -4,6 +4,7 @@
 
 #include "toolkit/mouse_forwarder.h"
 
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -16,15 +17,19 @@ namespace {
 // focused control, by the Menu key or Shift+F10. Qt turns the Menu key into a
 // menu event on some platforms only, and Shift+F10 on none: the keys are
 // taken here, and a menu event of the keyboard's that follows them finds the
-// menu open already (it goes to the open menu, not to the control).
+// menu open already (it goes to the open menu, not to the control). A control
+// with a menu of its own that OnContextPopup leaves alone gets the keyboard's
+// menu event from here, at its text cursor.
 class ContextPopupFilter : public QObject {
 public:
     ContextPopupFilter(TWinControl *control, QObject *parent) : QObject(parent), m_control(control) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_control->OnContextPopup)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ContextMenu)
+            return false;
+        if (!m_control->OnContextPopup && !m_control->HasOwnContextMenu())
             return false;
         QPoint mousePos(-1, -1);
         if (event->type() == QEvent::KeyPress) {
@@ -33,21 +38,32 @@ protected:
             if (!(key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) &&
                 !(key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
                 return false;
-        } else if (event->type() == QEvent::ContextMenu) {
+        } else {
             const auto *menu = static_cast<QContextMenuEvent *>(event);
             if (menu->reason() == QContextMenuEvent::Mouse)
                 mousePos = menu->pos();
-        } else {
-            return false;
         }
         bool handled = false;
-        m_control->OnContextPopup(m_control, mousePos, handled);
+        if (m_control->OnContextPopup)
+            m_control->OnContextPopup(m_control, mousePos, handled);
+        if (!handled && event->type() == QEvent::KeyPress && m_control->HasOwnContextMenu()) {
+            openOwnMenu(static_cast<QWidget *>(watched));
+            handled = true;
+        }
         if (handled)
             event->accept();
         return handled;
     }
 
 private:
+    static void openOwnMenu(QWidget *widget)
+    {
+        const QRect cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = widget->rect().contains(cursor.center()) ? cursor.center() : widget->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+        QCoreApplication::sendEvent(widget, &menu);
+    }
+
     TWinControl *m_control;
 };
 

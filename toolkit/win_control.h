@@ -27,6 +27,10 @@ public:
     // Runs when a context menu is asked for over the control, by the mouse or
     // from the keyboard while the control has the focus.
     TContextPopupEvent OnContextPopup;
+    // Whether the control's widget has a context menu of its own (an edit
+    // field's), which the Menu key and Shift+F10 open where OnContextPopup
+    // does not take them, as the mouse's right button does.
+    bool HasOwnContextMenu() const { return m_ownContextMenu; }
 
 protected:
     void ParentChanged() override;
@@ -41,10 +45,12 @@ protected:
     // Windowed controls swallow every move over them, pressed or not, and hand
     // it to OnMouseMove; context menus asked for over them reach OnContextPopup.
     void TrackMouse(QWidget *widget);
+    void SetOwnContextMenu(bool own) { m_ownContextMenu = own; }
 
 private:
     std::vector<TControl *> m_controls;
     int m_tabOrder = -1;
+    bool m_ownContextMenu = false;
 };
 
 } // namespace toolkit

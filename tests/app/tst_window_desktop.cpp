@@ -571,6 +571,11 @@ private slots:
         QTest::newRow("formula hidden by a topic") << true << "Button2" << "Button2" << MenuKey::ShiftF10 << false;
         QTest::newRow("edit field") << true << "" << "Edit2" << MenuKey::PlatformEvent << true;
         QTest::newRow("order field") << true << "" << "Edit21" << MenuKey::PlatformEvent << true;
+        // The keys themselves open a field's own menu, as the right button does.
+        QTest::newRow("edit field, Shift+F10") << true << "" << "Edit2" << MenuKey::ShiftF10 << true;
+        QTest::newRow("edit field, Menu key") << true << "" << "Edit3" << MenuKey::MenuKey << true;
+        QTest::newRow("order field, Shift+F10, before a solve") << false << "Button3" << "Edit21" << MenuKey::ShiftF10
+                                                                << true;
     }
     void menuKeyWithoutAFormulaOrInAFieldOpensNoFormulaMenu()
     {
