@@ -16,16 +16,22 @@ namespace {
 const QString companionName = QStringLiteral("DesktopCompanion");
 
 // The copy menu's entries, in their order: what each puts on the clipboard of
-// the formula on display, its key (with Ctrl+Shift) and its caption.
+// the formula on display, its key (with Ctrl+Shift), its caption, and what a
+// screen reader hears once it has copied: that it copied, and the formula it
+// copied in words.
 struct CopyEntry {
     std::string (*text)(const formula::Solution &solution);
     Qt::Key key;
     const char16_t *WindowTexts::*caption;
+    const char16_t *WindowTexts::*copied;
+    std::string (*spoken)(const formula::Solution &solution, const formula::SpokenWords &words);
 };
 constexpr CopyEntry copyEntries[] = {
-    {formula::formulaPlainText, Qt::Key_C, &WindowTexts::copyFormula},
-    {formula::formulaLatex, Qt::Key_L, &WindowTexts::copyLatex},
-    {formula::reducedFormulaPlainText, Qt::Key_R, &WindowTexts::copyReduced},
+    {formula::formulaPlainText, Qt::Key_C, &WindowTexts::copyFormula, &WindowTexts::copiedFormula,
+     formula::formulaSpokenText},
+    {formula::formulaLatex, Qt::Key_L, &WindowTexts::copyLatex, &WindowTexts::copiedLatex, formula::formulaSpokenText},
+    {formula::reducedFormulaPlainText, Qt::Key_R, &WindowTexts::copyReduced, &WindowTexts::copiedReduced,
+     formula::reducedFormulaSpokenText},
 };
 
 } // namespace
@@ -34,14 +40,12 @@ DesktopCompanion::DesktopCompanion(TForm1 *form)
     : toolkit::TComponent(form), m_form(form), m_formulaMenu(new toolkit::TPopupMenu(this))
 {
     SetName(companionName);
-    for (const CopyEntry &entry : copyEntries) {
-        const int index = int(m_copies.size());
-        m_copies.append(QString());
+    // The menu opens only over a formula on display; its keys work at any
+    // time, and say so where there is nothing to copy.
+    for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry) {
         toolkit::TMenuItem *item = m_formulaMenu->Add(QString());
-        item->OnClick = [this, index](toolkit::TObject *) { CopyShown(m_copies[index]); };
-        // Nothing to copy before the first formula.
-        item->SetEnabled(false);
-        item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | entry.key));
+        item->OnClick = [this, entry](toolkit::TObject *) { CopyShown(entry); };
+        item->SetShortCut(QKeySequence(Qt::CTRL | Qt::SHIFT | copyEntries[entry].key));
     }
     BindKeyboardMenu();
     LabelFields();
@@ -95,8 +99,6 @@ void DesktopCompanion::LabelFields()
 
 void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
 {
-    for (std::size_t entry = 0; entry < std::size(copyEntries); ++entry)
-        m_copies[entry] = QString::fromStdString(copyEntries[entry].text(solution));
     m_solution = solution;
     m_formulaDrawn = true;
     m_form->Image3->SetAccessibleDescription(SpokenFormula());
@@ -105,8 +107,6 @@ void DesktopCompanion::FormulaDrawn(const formula::Solution &solution)
     // Before the first formula the empty area lies over the definition
     // picture, and a right click there opens nothing.
     m_form->Image3->SetPopupMenu(m_formulaMenu);
-    for (toolkit::TMenuItem *item : m_formulaMenu->Items())
-        item->SetEnabled(true);
 }
 
 void DesktopCompanion::BindKeyboardMenu()
@@ -147,10 +147,19 @@ QString DesktopCompanion::SpokenFormulaWithLowestTerms() const
     return heard;
 }
 
-void DesktopCompanion::CopyShown(const QString &text) const
+void DesktopCompanion::CopyShown(std::size_t index) const
 {
-    // The key works anywhere in the window; once a topic button or a new
-    // order has hidden the formula area, there is no formula on display.
-    if (m_form->Image3->Visible())
-        toolkit::Clipboard()->SetAsText(text);
+    const CopyEntry &entry = copyEntries[index];
+    // The key works anywhere in the window; before the first formula, and
+    // once a topic button or a new order has hidden the formula area, there
+    // is no formula on display. Either way the user hears what happened, as
+    // the result after «пуск», wherever the focus is.
+    const WindowTexts &texts = textsIn(m_language);
+    if (!m_formulaDrawn || !m_form->Image3->Visible()) {
+        m_form->Say(QString::fromUtf16(texts.nothingToCopy));
+        return;
+    }
+    toolkit::Clipboard()->SetAsText(QString::fromStdString(entry.text(m_solution)));
+    m_form->Say(QStringLiteral("%1 %2").arg(QString::fromUtf16(texts.*entry.copied),
+                                            QString::fromStdString(entry.spoken(m_solution, texts.spoken))));
 }

@@ -23,7 +23,8 @@
 #include "toolkit/component.h"
 
 #include <QString>
-#include <QStringList>
+
+#include <cstddef>
 
 class TForm1;
 
@@ -55,13 +56,12 @@ private:
     // language: as drawn, and with lowest terms where that differs.
     QString SpokenFormula() const;
     QString SpokenFormulaWithLowestTerms() const;
-    // Puts a text on the clipboard while a formula is on display.
-    void CopyShown(const QString &text) const;
+    // Puts the formula on display on the clipboard as an entry of the copy
+    // menu (by its place) copies it, and tells a screen reader what it copied.
+    void CopyShown(std::size_t entry) const;
 
     TForm1 *m_form;
     WindowLanguage m_language = WindowLanguage::Russian;
-    // What each entry of the copy menu copies, in the menu's order.
-    QStringList m_copies;
     // The formula on display, which a screen reader hears in words.
     formula::Solution m_solution;
     bool m_formulaDrawn = false;

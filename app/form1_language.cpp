@@ -31,6 +31,10 @@ constexpr WindowTexts english{
     .copyLatex = u"Copy as LaTeX",
     .copyReduced = u"Copy reduced formula",
     .lowestTerms = u"in lowest terms:",
+    .copiedFormula = u"Copied the formula:",
+    .copiedLatex = u"Copied the formula as LaTeX:",
+    .copiedReduced = u"Copied the reduced formula:",
+    .nothingToCopy = u"No formula to copy",
     .spoken = {.dividedBy = "divided by", .squared = "squared", .cubed = "cubed", .toThePower = "to the power"},
 };
 
@@ -51,6 +55,10 @@ constexpr WindowTexts russian{
     .copyLatex = u"Копировать как LaTeX",
     .copyReduced = u"Копировать сокращённую формулу",
     .lowestTerms = u"после сокращения:",
+    .copiedFormula = u"Скопирована формула:",
+    .copiedLatex = u"Скопирована формула в LaTeX:",
+    .copiedReduced = u"Скопирована сокращённая формула:",
+    .nothingToCopy = u"Нет формулы для копирования",
     .spoken = {.dividedBy = "делить на", .squared = "в квадрате", .cubed = "в кубе", .toThePower = "в степени"},
 };
 

@@ -41,6 +41,12 @@ struct WindowTexts {
     const char16_t *copyReduced;
     // Before the formula in lowest terms, where a screen reader says both.
     const char16_t *lowestTerms;
+    // What a screen reader hears after each copy, before the formula copied,
+    // and after a copy key with no formula on display.
+    const char16_t *copiedFormula;
+    const char16_t *copiedLatex;
+    const char16_t *copiedReduced;
+    const char16_t *nothingToCopy;
     // The words a screen reader hears a formula in.
     formula::SpokenWords spoken;
 };

@@ -162,6 +162,20 @@ class tst_WindowSpokenCharacters : public QObject {
         return entries;
     }
 
+    // What the window says as each copy key is pressed on «Для продвинутых».
+    QList<SpokenText> saidByTheCopyKeys(const Heard &heard)
+    {
+        const qsizetype before = heard.Messages().size();
+        for (Qt::Key key : {Qt::Key_C, Qt::Key_L, Qt::Key_R})
+            QTest::keyClick(m_form->Button3->Handle(), key, Qt::ControlModifier | Qt::ShiftModifier);
+        QList<SpokenText> said;
+        for (const QString &message : heard.Messages().mid(before))
+            said << SpokenText{QStringLiteral("said after a copy key"), message};
+        if (heard.Listening() && said.size() != 3)
+            QTest::qFail("the copy keys said nothing", __FILE__, __LINE__);
+        return said;
+    }
+
     // The characters of a text that a screen reader in `language` would spell.
     QStringList unspoken(const QString &text, const Language &language) const
     {
@@ -234,11 +248,14 @@ private slots:
     {
         QFETCH(bool, english);
         chooseLanguage(english);
+        Heard heard(m_form->Handle());
         QList<SpokenText> texts = offered();
         for (toolkit::TControl *topic : {m_form->Button1, m_form->Button2, m_form->Button3}) {
             click(topic);
             texts += offered();
         }
+        // The copy keys with no formula on display say so.
+        texts += saidByTheCopyKeys(heard);
         checkAll(texts, english);
         // The pages were among them, long and full of formulas.
         int pageCharacters = 0;
@@ -289,6 +306,7 @@ private slots:
         QCOMPARE(entries.size(), 3);
         for (const QString &entry : entries)
             texts << SpokenText{QStringLiteral("the copy menu"), entry};
+        texts += saidByTheCopyKeys(heard);
         checkAll(texts, english);
     }
 };

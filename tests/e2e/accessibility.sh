@@ -252,6 +252,9 @@ check "the finite-sums page reads as text" "its description: $(description_of "�
     grep -qF "Некоторые конечные суммы. 1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;" \
     <<<"$(description_of "Некоторые конечные суммы")"
 await_speech start 10 "$TITLE_RU"
+# A copy key before any solve says there is nothing to copy.
+key ctrl+shift+c
+await_speech "Ctrl+Shift+C before a solve" 20 "Нет формулы для копирования"
 
 # The user solves from the keyboard alone: to the solver's button, then in
 # tab order past "Ru", «пуск» and the two fields to the order, and back
@@ -277,6 +280,13 @@ key space
 await_speech "Space on «пуск»" 20 "(4 − 7n + 5n в квадрате) делить на 2"
 key space
 await_speech "Space again" 20 "(4 − 7n + 5n в квадрате) делить на 2"
+# Each copy key says what it copied.
+key ctrl+shift+c
+await_speech "Ctrl+Shift+C" 20 "Скопирована формула: (4 − 7n + 5n в квадрате) делить на 2"
+key ctrl+shift+l
+await_speech "Ctrl+Shift+L" 20 "Скопирована формула в LaTeX: (4 − 7n + 5n в квадрате) делить на 2"
+key ctrl+shift+r
+await_speech "Ctrl+Shift+R" 20 "Скопирована сокращённая формула: (4 − 7n + 5n в квадрате) делить на 2"
 await_and_check solved 5 "${SOLVED[@]}"
 stop_reader
 
