@@ -4,6 +4,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/desktop_contrast.h"
 #include "toolkit/platform/display_check.h"
 #include "toolkit/platform/wayland_exit_guard.h"
 #include "toolkit/types.h"
@@ -27,6 +28,10 @@ TApplication::TApplication(int &argc, char **argv) : TComponent(nullptr)
     // Controls are made in the layer's default font, as their parents will
     // give them, so that none lays out its first text in another face.
     QApplication::setFont(toQFont(TFont{}));
+    // The system colours follow a high-contrast desktop, which Qt may not.
+    const DesktopContrast contrast = desktopContrast(readContrastFacts());
+    if (contrast != DesktopContrast::Usual)
+        QApplication::setPalette(contrastPalette(contrast, QApplication::palette()));
     InstallAccessibility();
     ReleaseDisplayCheck();
 }

@@ -8,6 +8,8 @@
 
 #include "window_actions.h"
 
+#include "toolkit/platform/desktop_contrast.h"
+
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
@@ -128,7 +130,13 @@ class tst_WindowLegibility : public QObject {
         if (name == QLatin1String("light"))
             return;
         m_form.reset();
-        QApplication::setPalette(darkPalette());
+        if (name == QLatin1String("dark"))
+            QApplication::setPalette(darkPalette());
+        else
+            QApplication::setPalette(toolkit::contrastPalette(name == QLatin1String("high contrast")
+                                                                  ? toolkit::DesktopContrast::High
+                                                                  : toolkit::DesktopContrast::HighInverse,
+                                                              m_desktop));
         m_form = makeWindow();
         m_form->Timer1->SetEnabled(false);
     }
@@ -161,7 +169,14 @@ private slots:
     }
 
     static void addPaletteColumn() { QTest::addColumn<QString>("palette"); }
-    static QStringList palettes() { return {QStringLiteral("light"), QStringLiteral("dark")}; }
+    // The light desktop the tests start in, the dark one of Qt's gtk3 theme
+    // under Adwaita:dark, and the window's own under a high-contrast desktop.
+    static QStringList palettes()
+    {
+        return {QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("high contrast"),
+                QStringLiteral("high contrast inverse")};
+    }
+    static bool highContrast(const QString &palette) { return palette.startsWith(QLatin1String("high")); }
 
     // Each control that takes the focus looks different focused, by a ring
     // of pixels at 3:1 or more against what the same place shows unfocused,
@@ -206,9 +221,9 @@ private slots:
         QVERIFY2(ring.standingOutAround >= ringPixels, qPrintable(QString::number(ring.standingOutAround)));
     }
 
-    // An edit field's edge stands out by 3:1 from the window round it, all
-    // the way round.
-    void fieldEdgeStandsOut_data()
+    // An edit field's edge, and a button's, stand out by 3:1 from the window
+    // round them, all the way round.
+    void edgeStandsOut_data()
     {
         addPaletteColumn();
         QTest::addColumn<QString>("field");
@@ -216,9 +231,10 @@ private slots:
             const QByteArray name = palette.toUtf8();
             QTest::addRow("%s, Edit2", name.data()) << palette << "Edit2";
             QTest::addRow("%s, Edit21", name.data()) << palette << "Edit21";
+            QTest::addRow("%s, Button4", name.data()) << palette << "Button4";
         }
     }
-    void fieldEdgeStandsOut()
+    void edgeStandsOut()
     {
         QFETCH(QString, palette);
         QFETCH(QString, field);
@@ -226,7 +242,7 @@ private slots:
         click(m_form->Button3);
         toolkit::TWinControl *edit = control(field);
         QVERIFY(edit->Visible());
-        QVERIFY(focusWithoutKeys(m_form->Button4));
+        QVERIFY(focusWithoutKeys(m_form->Button1));
         const QImage shown = around(edit, 1);
         const QColor window = QApplication::palette().color(QPalette::Window);
         // The window's colour just outside, and the field's outermost pixels.
@@ -247,6 +263,47 @@ private slots:
         QCOMPARE(standingOut, edge);
     }
 
+    // Texts read on their grounds: a button's caption on its face and a
+    // label on the window, their strongest pixels at 4.5:1 or more, at 7:1
+    // or more in high contrast.
+    void textsRead_data()
+    {
+        addPaletteColumn();
+        QTest::addColumn<QString>("text");
+        for (const QString &palette : palettes()) {
+            const QByteArray name = palette.toUtf8();
+            QTest::addRow("%s, Button1", name.data()) << palette << "Button1";
+            QTest::addRow("%s, Button4", name.data()) << palette << "Button4";
+            QTest::addRow("%s, Label22", name.data()) << palette << "Label22";
+            QTest::addRow("%s, RadioButton2", name.data()) << palette << "RadioButton2";
+        }
+    }
+    void textsRead()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, text);
+        reopenInPalette(palette);
+        click(m_form->Button3);
+        QVERIFY(focusWithoutKeys(m_form->Edit1));
+        auto *shown = dynamic_cast<toolkit::TControl *>(m_form->FindComponent(text));
+        QVERIFY(shown && shown->Visible());
+        const QImage image = shot(shown);
+        // The ground: beside the text, clear of any edge or ring (a button's
+        // face 8 pixels in; the window in a label's or a radio button's top
+        // right corner, above its letters).
+        const bool button = text.startsWith(QLatin1String("Button"));
+        const QColor ground = button ? image.pixelColor(8, image.height() / 2) : image.pixelColor(image.width() - 1, 0);
+        double strongest = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = button ? 6 : 0; x < (button ? image.width() - 6 : image.width()); ++x)
+                strongest = qMax(strongest, contrast(image.pixelColor(x, y), ground));
+        const double wanted = highContrast(palette) ? 7 : 4.5;
+        qInfo("%s: text at most %.2f:1 on %s", qPrintable(text), strongest, qPrintable(ground.name()));
+        QVERIFY2(strongest >= wanted, qPrintable(QString::number(strongest)));
+        if (highContrast(palette))
+            QCOMPARE(ground.lightness() < 128, palette.endsWith(QLatin1String("inverse")));
+    }
+
     // The note keeps the window text on the tooltip ground where that reads
     // (the light desktop), and takes the tooltip text where it would not.
     void noteIsLegibleInThePalette_data()
@@ -256,6 +313,8 @@ private slots:
         QTest::addColumn<bool>("tooltipText");
         QTest::newRow("light") << "light" << false;
         QTest::newRow("dark") << "dark" << true;
+        QTest::newRow("high contrast") << "high contrast" << true;
+        QTest::newRow("high contrast inverse") << "high contrast inverse" << true;
     }
     void noteIsLegibleInThePalette()
     {

@@ -12,6 +12,9 @@
       from every neighbour outside the ring: "ring=N ring_around=N
       ring_weakest=R" (R: the weakest contrast of any ring pixel against a
       neighbour outside the ring)
+  contrast.py text SHOT X Y W H GROUND_X GROUND_Y
+      the strongest contrast inside the rectangle against the ground pixel,
+      a text's darkest (or lightest) glyph pixels: "text=R ground=#rrggbb"
 
 Places are screen pixels; SHOT, FOCUSED and PLAIN are binary PPM files.
 """
@@ -96,11 +99,20 @@ def ring(focused, plain, x, y, w, h):
     print('ring=%d ring_around=%d ring_weakest=%.2f' % (count, around, weakest))
 
 
+def text(shot, x, y, w, h, gx, gy):
+    at = read_ppm(shot)
+    ground = at(gx, gy)
+    strongest = max(contrast(at(px, py), ground) for py in range(y, y + h) for px in range(x, x + w))
+    print('text=%.2f ground=#%02x%02x%02x' % ((strongest,) + ground))
+
+
 if __name__ == '__main__':
     kind, args = sys.argv[1], sys.argv[2:]
     if kind == 'edge':
         edge(args[0], *map(int, args[1:5]))
     elif kind == 'ring':
         ring(args[0], args[1], *map(int, args[2:6]))
+    elif kind == 'text':
+        text(args[0], *map(int, args[1:7]))
     else:
         sys.exit('contrast.py: no measure "%s"' % kind)

@@ -6,8 +6,9 @@
 #
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
-# SCENARIO is one of: window topics solver keys dark note language arguments no_display
-# unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
+# SCENARIO is one of: window topics solver keys dark high_contrast
+# high_contrast_inverse note language arguments no_display unreachable_display
+# lone_server dense. DESKTOP_ENTRY in the environment names
 # the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there;
@@ -348,12 +349,16 @@ check_ring() { # NAME X Y W H PIXELS
     check "the focused $name's ring stands out by 3:1 from what lies next to it" "$FIGURES" \
         at_least "$(mark_figure ring_around)" "$pixels"
 }
-# Edit2's inside once it shows, in any palette: neither the window's grey
-# nor the definition page's paper.
-field_ground_shown() { shot fields; kind "$SHOT" 256 92 6 10 other && [[ $PATCH == white=0\ * ]]; }
+# «пуск» once it shows, in any palette: its caption and edge are not all of
+# the window's colour.
+start_button_shown() {
+    shot fields
+    kind "$SHOT" 32 336 161 25 grey
+    (($? == 1))
+}
 marks_stand_out() {
     click "${BUTTON3[@]}"
-    poll 5 field_ground_shown || abort "the solver view did not open (see $SHOT)"
+    poll 5 start_button_shown || abort "the solver view did not open (see $SHOT)"
     move $BARE_X $BARE_Y
     shot marks-plain
     PLAIN=$(ppm "$SHOT")
@@ -372,6 +377,42 @@ marks_stand_out() {
     move $BARE_X $BARE_Y
     check_ring Button4 32 336 161 25 $((2 * (161 + 25)))
 }
+
+# ---------------------------------------------------------------- high contrast
+# GTK's HighContrast and HighContrastInverse through Qt's gtk3 theme, which
+# gives its default palette under both: the window takes a high-contrast
+# palette of its own, black on white or white on black. Its captions read
+# at 7:1 or more on their grounds, its edges and focus rings stand out at
+# 3:1 or more; the pictures of the pages stay as they are.
+high_contrast() { # THEME GROUND: the window's colour, one channel's value
+    local theme=$1 ground=$2
+    start_server
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
+    # The window's ground, all channels GROUND.
+    painted() { shot started; [[ "$(pixel "$SHOT" $BARE_X $BARE_Y)" == "$ground $ground $ground" ]] && GREY="$ground $ground $ground"; }
+    poll_painted_or_say() { poll 10 painted || abort "the window's ground never became ($ground $ground $ground) under $theme (see $SHOT: $(pixel "$SHOT" $BARE_X $BARE_Y))"; }
+    "$PROGRAM" >"$SHOTS/$SCENARIO.program.log" 2>&1 &
+    PROGRAM_PID=$!
+    poll 20 find_window || abort "no visible window of the program appeared"
+    read_window_place
+    poll_painted_or_say
+    pass "under $theme the window stands on ($GREY)"
+    # Each caption's rectangle, and a ground pixel above its letters.
+    local texts="Button1 32 80 161 25 112 84" text figures
+    texts+=";Button2 32 120 161 25 112 124;Ru 56 376 20 17 78 376"
+    IFS=';' read -ra texts <<<"$texts"
+    for text in "${texts[@]}"; do
+        read -r name x y w h gx gy <<<"$text"
+        figures=$($CONTRAST text "$(ppm "$SHOT")" $((WIN_X + x)) $((WIN_Y + y)) "$w" "$h" $((WIN_X + gx)) $((WIN_Y + gy)))
+        log "     [$SCENARIO] $name: $figures"
+        check "$name's caption reads at 7:1 or more" "$figures" at_least "$(sed -n 's/.*text=\([0-9.]*\).*/\1/p' <<<"$figures")" 7
+    done
+    check "the definition page stays as it is: white paper" "$(pixel "$SHOT" 630 80)" test "$(pixel "$SHOT" 630 80)" = "255 255 255"
+    marks_stand_out
+    close_window_and_expect_exit
+}
+scenario_high_contrast() { high_contrast HighContrast 255; }
+scenario_high_contrast_inverse() { high_contrast HighContrastInverse 0; }
 
 # ---------------------------------------------------------------- note
 # The note's own colour, sampled where no text of it stands.
@@ -668,7 +709,8 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | keys | dark | note | language | arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
+window | topics | solver | keys | dark | high_contrast | high_contrast_inverse | note | language | arguments | no_display | \
+    unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace toolkit {
 namespace {
@@ -23,24 +24,32 @@ namespace {
 constexpr double markContrast = 3.2;
 constexpr double thinMarkContrast = 4.5;
 
-// The first colour on the way from `preferred` to `fallback` that stands out
-// as a mark must from every colour `around` it; `fallback` where none does.
-// The way is walked in fine steps: a mark that must also stand out from
-// another mark (a field's ring from its edge) has little room either side.
-QColor markColor(const QColor &preferred, const QColor &fallback, std::initializer_list<QColor> around,
-                 double wanted = markContrast)
+// The first colour on the way from `preferred` to `toward` that stands out
+// as a mark must from every colour `around` it, if any does. The way is
+// walked in fine steps: a mark that must also stand out from another mark
+// (a field's ring from its edge) has little room.
+std::optional<QColor> firstStandingOut(const QColor &preferred, const QColor &toward,
+                                       std::initializer_list<QColor> around, double wanted)
 {
     constexpr int steps = 64;
     for (int step = 0; step <= steps; ++step) {
         const float t = float(step) / steps;
-        const QColor mixed = QColor::fromRgbF(preferred.redF() + (fallback.redF() - preferred.redF()) * t,
-                                              preferred.greenF() + (fallback.greenF() - preferred.greenF()) * t,
-                                              preferred.blueF() + (fallback.blueF() - preferred.blueF()) * t);
+        const QColor mixed = QColor::fromRgbF(preferred.redF() + (toward.redF() - preferred.redF()) * t,
+                                              preferred.greenF() + (toward.greenF() - preferred.greenF()) * t,
+                                              preferred.blueF() + (toward.blueF() - preferred.blueF()) * t);
         if (std::all_of(around.begin(), around.end(),
                         [&](const QColor &ground) { return contrastRatio(mixed, ground) >= wanted; }))
             return mixed;
     }
-    return fallback;
+    return std::nullopt;
+}
+
+// The first colour on the way from `preferred` to `fallback` that stands
+// out from every colour `around` it; `fallback` where none does.
+QColor markColor(const QColor &preferred, const QColor &fallback, std::initializer_list<QColor> around,
+                 double wanted = markContrast)
+{
+    return firstStandingOut(preferred, fallback, around, wanted).value_or(fallback);
 }
 
 // The focus ring's colour: the palette's highlight where it stands out from
@@ -56,21 +65,28 @@ QColor ringColor(const QPalette &palette, QPalette::ColorRole ground)
                      {face, face.lighter(175), face.darker(175), palette.color(QPalette::Window)});
 }
 
-// An edit field's edge: the style's usual outline, a shade of the window,
+// A control's edge (an edit field's, a button's): the palette's dark shade,
 // deepened toward the text colour until it stands out from the window.
-QColor fieldEdgeColor(const QPalette &palette)
+QColor edgeColor(const QPalette &palette)
 {
     const QColor window = palette.color(QPalette::Window);
-    return markColor(window.darker(140), palette.color(QPalette::WindowText), {window});
+    return markColor(palette.color(QPalette::Dark), palette.color(QPalette::WindowText), {window});
 }
 
 // A focused field's ring covers its edge and the pixel inside it: it stands
 // out from the window outside, the field's ground inside, and the edge it
-// covers.
+// covers. Where the edge is the text colour itself and the field's ground
+// the window's (a high-contrast palette), only a middle tone stands out
+// from both: the highlight shaded toward the window.
 QColor fieldRingColor(const QPalette &palette)
 {
-    return markColor(palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                     {palette.color(QPalette::Window), palette.color(QPalette::Base), fieldEdgeColor(palette)});
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor text = palette.color(QPalette::WindowText);
+    const std::initializer_list<QColor> around{palette.color(QPalette::Window), palette.color(QPalette::Base),
+                                               edgeColor(palette)};
+    if (const std::optional<QColor> ring = firstStandingOut(highlight, text, around, markContrast))
+        return *ring;
+    return markColor(highlight, palette.color(QPalette::Window), around);
 }
 
 // A ring `width` pixels wide along the inside of `rect`.
@@ -88,9 +104,12 @@ public:
                      const QWidget *widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
+        const QPalette &palette = option->palette;
+        if (element == CE_PushButton)
+            // The style's outline may all but vanish into the window.
+            drawRing(painter, option->rect, edgeColor(palette), 1);
         if (!(option->state & State_HasFocus))
             return;
-        const QPalette &palette = option->palette;
         if (element == CE_PushButton) {
             // Inside the button's own frame, on its face.
             drawRing(painter, option->rect.adjusted(3, 3, -3, -3), ringColor(palette, QPalette::Button),
@@ -126,7 +145,7 @@ public:
             if (option->state & State_HasFocus)
                 drawRing(painter, option->rect, fieldRingColor(palette), 2);
             else
-                drawRing(painter, option->rect, fieldEdgeColor(palette), 1);
+                drawRing(painter, option->rect, edgeColor(palette), 1);
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
