@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/bitmap.h"
 
-#include <cmath>
+#include "toolkit/platform/density.h"
 
 namespace toolkit {
 
 namespace {
 QImage whiteImage(int width, int height, qreal ratio)
 {
-    QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_RGB32);
+    QImage image(deviceLength(width, ratio), deviceLength(height, ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
@@ -23,7 +23,7 @@ TBitmap::TBitmap(int width, int height, qreal devicePixelRatio)
 
 const QImage &TBitmap::DecodeFor(qreal devicePixelRatio, int)
 {
-    if (!qFuzzyCompare(devicePixelRatio, m_image.devicePixelRatio())) {
+    if (!sameDensity(devicePixelRatio, m_image.devicePixelRatio())) {
         // Shown on a screen of another density: drawn again there, as sharp
         // as if it had been drawn there from the start.
         m_canvas.Flush();

@@ -3,6 +3,7 @@
 #include "toolkit/button.h"
 
 #include "toolkit/platform/focus_style.h"
+#include "toolkit/platform/keys.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -15,11 +16,12 @@ public:
     using QPushButton::QPushButton;
 
 protected:
-    // A focused button is clicked by Enter as well as by Space, at once: the
-    // click is handled before the next event, like every other input.
+    // A focused button is clicked by Return and the keypad's Enter as well as
+    // by Space, at once: the click is handled before the next event, like
+    // every other input.
     void keyPressEvent(QKeyEvent *event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier)
+        if (isEnter(event))
             click();
         else
             QPushButton::keyPressEvent(event);

@@ -5,6 +5,8 @@
 #include "toolkit/graphic_control.h"
 #include "toolkit/mouse_forwarder.h"
 #include "toolkit/platform/accessibility.h"
+#include "toolkit/platform/density.h"
+#include "toolkit/platform/keys.h"
 #include "toolkit/platform/window_place.h"
 #include "toolkit/popup_menu.h"
 
@@ -16,6 +18,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
+
+#include <cmath>
 
 namespace toolkit {
 
@@ -32,14 +36,16 @@ protected:
         m_form->m_scrollArea->setGeometry(rect());
         m_form->KeepLayoutSize();
     }
-    void showEvent(QShowEvent *) override { m_form->FitOuterSize(); }
+    void showEvent(QShowEvent *) override
+    {
+        m_form->WatchScreen();
+        m_form->FitOuterSize();
+    }
     bool event(QEvent *event) override
     {
         // The frame is known only once the desktop has framed the window.
         if (event->type() == QEvent::Expose || event->type() == QEvent::Move)
             m_form->FitOuterSize();
-        if (event->type() == QEvent::ScreenChangeInternal)
-            m_form->KeepLayoutSize();
         if (event->type() == QEvent::WindowActivate && !focusWidget())
             m_form->FocusFirstControl();
         return QWidget::event(event);
@@ -61,10 +67,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        const bool control = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-        if (control && event->key() == Qt::Key_Home)
+        if (isKey(event, Qt::Key_Home, Qt::ControlModifier))
             verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
-        else if (control && event->key() == Qt::Key_End)
+        else if (isKey(event, Qt::Key_End, Qt::ControlModifier))
             verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         else
             QScrollArea::keyPressEvent(event);
@@ -168,42 +173,66 @@ void TForm::FitOuterSize()
     Handle()->resize(Width() - frame.left() - frame.right(), Height() - frame.top() - frame.bottom());
 }
 
-void TForm::KeepLayoutSize()
+void TForm::WatchScreen()
+{
+    QWindow *native = Handle()->windowHandle();
+    if (!native || native == m_watched)
+        return;
+    m_watched = native;
+    QObject::connect(native, &QWindow::screenChanged, Handle(), [this] { KeepLayoutSize(); });
+    FollowScreen();
+}
+
+void TForm::FollowScreen()
 {
     // Qt keeps a window's size in device pixels as it moves to a screen of
     // another density, which would show a part of the layout, or the layout
-    // in a corner: the window takes its layout size again whenever it is
-    // given that old device size, which Qt may do again late, while any
-    // other size (the user's) becomes the layout size.
-    constexpr int attempts = 4;
-    QWidget *window = Handle();
-    // The native window's size: the widget may not have heard of the change yet.
-    QWindow *native = window->windowHandle();
-    const QSize size = native ? native->size() : window->size();
-    // The screen's density: the window's own may follow it only after Qt
-    // has given the window its new size (Qt 6.8).
-    const qreal ratio = native && native->screen() ? native->screen()->devicePixelRatio() : window->devicePixelRatioF();
-    if (m_layoutRatio != 0 && !qFuzzyCompare(ratio, m_layoutRatio)) {
-        m_deviceSizeKept = (QSizeF(m_layoutSize) * m_layoutRatio / ratio).toSize();
-        m_restoresLeft = attempts;
-    }
+    // in a corner. The device size the window had is known from its layout
+    // size at the old density; the sizes Qt gives it for that device size
+    // on the new screen are given the layout size back. Qt may tell the
+    // window its new size before it tells it of the new screen (a window
+    // made again there): each size looks at the screen first. The screen's
+    // density: the window's own may follow it only once it has its new size
+    // (Qt 6.8).
+    QWindow *native = Handle()->windowHandle();
+    if (!native || !native->screen())
+        return;
+    const qreal ratio = native->screen()->devicePixelRatio();
+    if (sameDensity(ratio, m_layoutRatio))
+        return;
+    if (m_layoutRatio != 0 && !m_layoutSize.isEmpty())
+        m_deviceSizeKept = QSize(deviceLength(m_layoutSize.width(), m_layoutRatio),
+                                 deviceLength(m_layoutSize.height(), m_layoutRatio));
     m_layoutRatio = ratio;
-    const auto near = [](QSize a, QSize b) {
-        return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1;
+}
+
+bool TForm::KeepsDeviceSize(QSize size) const
+{
+    // Qt rounds the device size to whole layout pixels, half a layout pixel
+    // either way, and may have rounded the layout size to device pixels
+    // otherwise than deviceLength does, one device pixel.
+    const auto gives = [ratio = m_layoutRatio](int layout, int device) {
+        return std::abs(layout * ratio - device) <= ratio / 2 + 1;
     };
+    return !m_deviceSizeKept.isEmpty() && gives(size.width(), m_deviceSizeKept.width()) &&
+           gives(size.height(), m_deviceSizeKept.height());
+}
+
+void TForm::KeepLayoutSize()
+{
+    // The native window's size: the widget may not have heard of the change yet.
+    QWindow *native = Handle()->windowHandle();
+    const QSize size = native ? native->size() : Handle()->size();
+    FollowScreen();
     if (size == m_layoutSize)
         return;
-    if (m_restoresLeft > 0 && near(size, m_deviceSizeKept) &&
-        !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        --m_restoresLeft;
+    if (native && KeepsDeviceSize(size) && !(Handle()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         // Asked of the native window: the widget may take itself for that size already.
-        if (native)
-            native->resize(m_layoutSize);
-        else
-            window->resize(m_layoutSize);
+        native->resize(m_layoutSize);
         return;
     }
-    m_restoresLeft = 0;
+    // Any other size is the user's, the layout size from now on.
+    m_deviceSizeKept = QSize();
     m_layoutSize = size;
 }
 

@@ -14,6 +14,7 @@
 #include <QIcon>
 
 class QScrollArea;
+class QWindow;
 
 namespace toolkit {
 
@@ -64,6 +65,11 @@ private:
     void UpdateExtent();
     // Keeps the window's layout size when it moves to a screen of another
     // density.
+    void WatchScreen();
+    void FollowScreen();
+    // Whether a size is what Qt gives the device size the window had before
+    // it moved to this screen.
+    bool KeepsDeviceSize(QSize size) const;
     void KeepLayoutSize();
     friend class FormWindow;
 
@@ -73,9 +79,11 @@ private:
     bool m_fitted = false;
     QSize m_layoutSize;
     qreal m_layoutRatio = 0;
-    // The size Qt gives the window on a screen of another density.
+    // The window whose screen is watched.
+    QWindow *m_watched = nullptr;
+    // The device size the window had before it moved to a screen of another
+    // density; empty once the user has given it a size.
     QSize m_deviceSizeKept;
-    int m_restoresLeft = 0;
 };
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "toolkit/image.h"
 
 #include "toolkit/bitmap.h"
+#include "toolkit/platform/density.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -18,7 +19,7 @@ TCanvas &TImage::Canvas()
 {
     if (!m_picture.Bitmap()) {
         // Drawn at the screen's density so the drawing is as sharp as text.
-        auto bitmap = std::make_unique<TBitmap>(Width(), Height(), Handle()->devicePixelRatioF());
+        auto bitmap = std::make_unique<TBitmap>(Width(), Height(), ratioOf(Handle()));
         bitmap->Canvas().OnChange = [this] { Invalidate(); };
         m_picture.SetGraphic(std::move(bitmap));
     }
@@ -57,7 +58,7 @@ void TImage::Paint(QPainter &painter)
     // suits the screen, already at the screen's pixels: they are drawn as
     // they are, one to one, and cut to the control.
     const int rows = qMin(Height(), graphic->Height());
-    const QImage &pixels = graphic->DecodeFor(painter.device()->devicePixelRatioF(), rows);
+    const QImage &pixels = graphic->DecodeFor(ratioOf(painter.device()), rows);
     // Only a screen denser than every rendering is shown one enlarged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QPointF(0, 0), pixels);

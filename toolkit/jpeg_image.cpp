@@ -3,6 +3,7 @@
 #include "toolkit/jpeg_image.h"
 
 #include "toolkit/pictures/jpeg_decoder.h"
+#include "toolkit/platform/density.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void TJPEGImage::Begin(qreal ratio)
     m_renderingData = scale == 1 ? m_data : pictureFileData(rendering.path).value_or(QByteArray());
     const qreal density = Renderings::HeldDensity(scale, ratio);
     const bool own = density == scale;
-    m_pixelsSize = QSize(Renderings::DeviceLength(Width(), density), Renderings::DeviceLength(Height(), density));
+    m_pixelsSize = QSize(deviceLength(Width(), density), deviceLength(Height(), density));
     const qsizetype bytes = qsizetype(m_pixelsSize.width()) * 4 * m_pixelsSize.height();
     m_pixels.reset(new uchar[size_t(bytes)]);
     m_decoder = std::make_unique<JpegDecoder>();
@@ -106,9 +107,9 @@ const QImage &TJPEGImage::DecodeFor(qreal devicePixelRatio, int rows)
 {
     if (m_size.isEmpty())
         return m_shown;
-    if (!Renderings::SameDensity(devicePixelRatio, m_ratio))
+    if (!sameDensity(devicePixelRatio, m_ratio))
         Begin(devicePixelRatio);
-    const int wanted = qMin(m_pixelsSize.height(), Renderings::DeviceLength(qBound(0, rows, Height()), m_density));
+    const int wanted = qMin(m_pixelsSize.height(), deviceLength(qBound(0, rows, Height()), m_density));
     if (wanted > m_readyRows && m_decoder)
         DecodeRows(wanted);
     if (m_shown.height() != m_readyRows)

@@ -3,6 +3,7 @@
 #include "toolkit/win_control.h"
 
 #include "toolkit/mouse_forwarder.h"
+#include "toolkit/platform/keys.h"
 
 #include <QCoreApplication>
 #include <QContextMenuEvent>
@@ -34,9 +35,7 @@ protected:
         QPoint mousePos(-1, -1);
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
-            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-            if (!(key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) &&
-                !(key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
+            if (!isKey(key, Qt::Key_Menu) && !isKey(key, Qt::Key_F10, Qt::ShiftModifier))
                 return false;
         } else {
             const auto *menu = static_cast<QContextMenuEvent *>(event);

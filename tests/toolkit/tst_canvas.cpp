@@ -224,6 +224,37 @@ private slots:
         QVERIFY(isWhite(canvas.Pixel(6, 5)));
     }
 
+    // A bitmap and a picture of one layout size cover the same device
+    // pixels at any density: a length that lands a hair above a whole pixel
+    // (25 x 2.2) takes no pixel more in one than in the other.
+    void bitmapAndPictureCoverTheSameDevicePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("device");
+        QTest::newRow("ratio 1.25") << 1.25 << QSize(32, 17);
+        QTest::newRow("ratio 1.5") << 1.5 << QSize(38, 20);
+        QTest::newRow("ratio 2.2") << 2.2 << QSize(55, 29);
+        QTest::newRow("ratio 1.1 x 2") << 1.1 * 2 << QSize(55, 29);
+        QTest::newRow("ratio 2.5") << 2.5 << QSize(63, 33);
+    }
+    void bitmapAndPictureCoverTheSameDevicePixels()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, device);
+        const QSize layout(25, 13);
+        TBitmap bitmap(layout.width(), layout.height(), 1.0);
+        QCOMPARE(bitmap.DecodeFor(ratio, layout.height()).size(), device);
+        // The picture's renderings, each reduced to the screen's pixels.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        write(dir.filePath(QStringLiteral("page.jpg")), encoded(pattern(layout, 250)));
+        for (int scale : {2, 3})
+            write(dir.filePath(QStringLiteral("page@%1x.jpg").arg(scale)), encoded(pattern(layout * scale, 0)));
+        TJPEGImage jpeg;
+        QVERIFY(jpeg.LoadFromFile(dir.filePath(QStringLiteral("page.jpg"))));
+        QCOMPARE(jpeg.DecodeFor(ratio, layout.height()).size(), device);
+    }
+
     // Shown on a screen of another density, a drawing is drawn again there:
     // the same device pixels as the same drawing made there from the start,
     // whatever overlaps, is covered or is cut off at the edges.

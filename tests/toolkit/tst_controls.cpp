@@ -189,6 +189,40 @@ private slots:
         QVERIFY(line->selectedText().isEmpty());
     }
 
+    // A focused button is pressed from the keyboard by Return, by the
+    // keypad's Enter (which X sends with the keypad's mark) and by Space;
+    // a key held with Ctrl, Shift or Alt is another command.
+    void focusedButtonIsPressedByItsKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+keypad Enter") << int(Qt::Key_Enter)
+                                            << (Qt::ShiftModifier | Qt::KeypadModifier) << 0;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << 0;
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    }
+    void focusedButtonIsPressedByItsKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, clicks);
+        auto form = newForm();
+        auto *button = place<TButton>(form.get(), 40, 40, 161, 25);
+        button->SetCaption(QStringLiteral("Go"));
+        int clicked = 0;
+        button->OnClick = [&](TObject *) { ++clicked; };
+        showAndActivate(form.get());
+        button->SetFocus();
+        QVERIFY(button->Focused());
+        QTest::keyClick(button->Handle(), Qt::Key(key), modifiers);
+        QCOMPARE(clicked, clicks);
+    }
+
     void radioClickRuleAndSingleTabStop()
     {
         auto form = newForm();

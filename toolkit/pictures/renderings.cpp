@@ -2,16 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/pictures/renderings.h"
 
-#include <QFile>
+#include "toolkit/platform/density.h"
 
-#include <cmath>
+#include <QFile>
 
 namespace toolkit {
 namespace {
-
-// Densities closer than this are one screen's; a length of device pixels
-// closer than this to a whole one is that whole one.
-constexpr qreal Slack = 1e-6;
 
 QString denserPath(const QString &path, int scale)
 {
@@ -40,7 +36,7 @@ Renderings::Renderings(QSize size, const QString &path, SizeReader sizeOf)
 const Rendering &Renderings::For(qreal ratio)
 {
     const Rendering *chosen = &m_candidates.front().rendering;
-    for (auto it = m_candidates.begin() + 1; it != m_candidates.end() && chosen->scale < ratio - Slack;) {
+    for (auto it = m_candidates.begin() + 1; it != m_candidates.end() && chosen->scale < ratio && !sameDensity(chosen->scale, ratio);) {
         if (!it->checked) {
             it->checked = true;
             if (m_sizeOf(it->rendering.path) != m_size * it->rendering.scale) {
@@ -53,19 +49,9 @@ const Rendering &Renderings::For(qreal ratio)
     return *chosen;
 }
 
-bool Renderings::SameDensity(qreal a, qreal b)
-{
-    return std::abs(a - b) < Slack;
-}
-
-int Renderings::DeviceLength(int layout, qreal density)
-{
-    return int(std::ceil(layout * density - Slack));
-}
-
 qreal Renderings::HeldDensity(int scale, qreal ratio)
 {
-    return SameDensity(ratio, scale) || ratio > scale ? scale : ratio;
+    return sameDensity(ratio, scale) || ratio > scale ? scale : ratio;
 }
 
 } // namespace toolkit

@@ -44,10 +44,6 @@ public:
     // picture's pixels, or the densest that does.
     const Rendering &For(qreal ratio);
 
-    // Whether two densities are the same screen's.
-    static bool SameDensity(qreal a, qreal b);
-    // The whole device pixels that `layout` pixels cover at `density`.
-    static int DeviceLength(int layout, qreal density);
     // The density a rendering of `scale` is held at for a screen of
     // `ratio`: its own where the two are one, and where the screen is denser
     // still (no rendering is reduced to be enlarged); otherwise the screen's.

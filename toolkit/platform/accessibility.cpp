@@ -3,6 +3,7 @@
 #include "toolkit/platform/accessibility.h"
 
 #include "toolkit/platform/accessible_widgets.h"
+#include "toolkit/platform/density.h"
 #include "toolkit/platform/screen_pixels.h"
 
 #include <QAbstractButton>
@@ -27,10 +28,7 @@ qreal screenRatio(const QWidget *widget)
 {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return 1;
-    const QWidget *window = widget->window();
-    if (const QWindow *handle = window->windowHandle())
-        return handle->devicePixelRatio();
-    return window->devicePixelRatioF();
+    return ratioOf(widget);
 }
 
 QPoint screenOrigin(const QWidget *widget)
