@@ -99,7 +99,18 @@ manual() {
 manual "$usr/share/man/man1"
 [[ $PAGE == *'takes no options'* ]] || fail "the manual page does not say that the program takes no options"
 [[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the manual page does not say how to run without a display"
+# Each page names every copy key and the keyboard's menu keys.
+keys_listed() {
+    local key
+    for key in Ctrl+Shift+C Ctrl+Shift+L Ctrl+Shift+R Shift+F10 Ctrl+Home Ctrl+End PageUp Tab; do
+        [[ $PAGE == *"$key"* ]] || fail "$1 does not list the key $key"
+    done
+}
+keys_listed "the manual page"
+[[ $PAGE == *'SCREEN READERS'* ]] || fail "the manual page does not say how the window works with a screen reader"
 manual "$usr/share/man/ru/man1"
+keys_listed "the Russian page"
+[[ $PAGE == *'ЭКРАННЫЕ ЧТЕЦЫ'* ]] || fail "the Russian page does not say how the window works with a screen reader"
 [[ $PAGE == *'не принимает ни параметров'* ]] || fail "the Russian page does not say that the program takes no options"
 [[ $PAGE == *'xvfb-run zelvar'* ]] || fail "the Russian page does not say how to run without a display"
 echo "installed and valid: $(cd "$usr" && find . -type f | sort | tr '\n' ' ')"
