@@ -7,9 +7,10 @@
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
 # SCENARIO is one of: window topics solver keys dark high_contrast
-# high_contrast_inverse note language arguments no_display unreachable_display
-# lone_server dense. DESKTOP_ENTRY in the environment names
-# the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins.
+# high_contrast_inverse high_contrast_settings note language arguments
+# no_display unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
+# the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins;
+# XSETTINGS_MANAGER, the stand-in for a desktop's settings manager.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there;
 # with ZELVAR_DENSE_SCREENSHOT, the dense one writes its definition view.
@@ -384,10 +385,18 @@ marks_stand_out() {
 # palette of its own, black on white or white on black. Its captions read
 # at 7:1 or more on their grounds, its edges and focus rings stand out at
 # 3:1 or more; the pictures of the pages stay as they are.
-high_contrast() { # THEME GROUND: the window's colour, one channel's value
+high_contrast() { # THEME GROUND [settings]: the window's colour, one channel's value
     local theme=$1 ground=$2
     start_server
-    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
+    export QT_QPA_PLATFORMTHEME=gtk3
+    if [[ ${3:-} == settings ]]; then
+        # Named by the desktop's settings manager, as GNOME's or Xfce's names it.
+        unset GTK_THEME
+        "$XSETTINGS_MANAGER" "$theme" >"$TMP_DIR/xsettings" 2>&1 &
+        poll 10 grep -q ready "$TMP_DIR/xsettings" || abort "the settings manager did not start: $(cat "$TMP_DIR/xsettings")"
+    else
+        export GTK_THEME=$theme
+    fi
     # The window's ground, all channels GROUND.
     painted() { shot started; [[ "$(pixel "$SHOT" $BARE_X $BARE_Y)" == "$ground $ground $ground" ]] && GREY="$ground $ground $ground"; }
     poll_painted_or_say() { poll 10 painted || abort "the window's ground never became ($ground $ground $ground) under $theme (see $SHOT: $(pixel "$SHOT" $BARE_X $BARE_Y))"; }
@@ -413,6 +422,7 @@ high_contrast() { # THEME GROUND: the window's colour, one channel's value
 }
 scenario_high_contrast() { high_contrast HighContrast 255; }
 scenario_high_contrast_inverse() { high_contrast HighContrastInverse 0; }
+scenario_high_contrast_settings() { high_contrast HighContrast 255 settings; }
 
 # ---------------------------------------------------------------- note
 # The note's own colour, sampled where no text of it stands.
@@ -709,8 +719,8 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | keys | dark | high_contrast | high_contrast_inverse | note | language | arguments | no_display | \
-    unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
+window | topics | solver | keys | dark | high_contrast | high_contrast_inverse | high_contrast_settings | note | language | \
+    arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
 

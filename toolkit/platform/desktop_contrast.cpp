@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/platform/desktop_contrast.h"
 
+#include "toolkit/platform/xsettings.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QtGlobal>
@@ -46,6 +48,7 @@ ContrastFacts readContrastFacts()
     ContrastFacts facts;
     if (qEnvironmentVariableIsSet("GTK_THEME"))
         facts.gtkThemeVariable = qEnvironmentVariable("GTK_THEME").toStdString();
+    facts.desktopTheme = desktopGtkTheme();
     // Qt 6.10 reads the desktop's contrast preference, 6.5 its colour scheme.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
     facts.moreContrastPreferred =

@@ -26,7 +26,8 @@ enum class DesktopContrast {
 struct ContrastFacts {
     // GTK_THEME, where set: a theme's name, with ":dark" for its dark variant.
     std::optional<std::string> gtkThemeVariable;
-    // The GTK theme the desktop's settings name; empty where none is known.
+    // The GTK theme the desktop's settings name (an X desktop's settings
+    // manager publishes it, xsettings.h); empty where none is known.
     std::string desktopTheme;
     // The desktop's contrast preference asks for more (Qt 6.10 and later).
     bool moreContrastPreferred = false;

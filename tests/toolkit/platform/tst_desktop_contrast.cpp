@@ -7,6 +7,7 @@
 
 #include "toolkit/platform/contrast.h"
 #include "toolkit/platform/desktop_contrast.h"
+#include "toolkit/platform/xsettings.h"
 
 #include <QtTest>
 
@@ -14,6 +15,82 @@ using toolkit::ContrastFacts;
 using toolkit::DesktopContrast;
 
 Q_DECLARE_METATYPE(DesktopContrast)
+
+namespace {
+
+// A settings property as an X desktop's settings manager writes it: its
+// byte order, a serial, the count, then each setting's type, name, serial
+// and value, every field padded to four bytes.
+class SettingsProperty {
+public:
+    explicit SettingsProperty(bool mostSignificantFirst) : m_msb(mostSignificantFirst)
+    {
+        m_bytes += char(m_msb ? 1 : 0);
+        m_bytes += QByteArray(3, '\0');
+        card(4, 7); // the serial
+        m_countAt = m_bytes.size();
+        card(4, 0);
+    }
+    SettingsProperty &integer(const QByteArray &name, quint32 value)
+    {
+        head(0, name);
+        card(4, value);
+        return counted();
+    }
+    SettingsProperty &string(const QByteArray &name, const QByteArray &value)
+    {
+        head(1, name);
+        card(4, quint32(value.size()));
+        padded(value);
+        return counted();
+    }
+    SettingsProperty &color(const QByteArray &name)
+    {
+        head(2, name);
+        for (int channel = 0; channel < 4; ++channel)
+            card(2, 0xFFFF);
+        return counted();
+    }
+    std::string bytes(int cut = 0) const { return m_bytes.left(m_bytes.size() - cut).toStdString(); }
+
+private:
+    void card(int size, quint32 value)
+    {
+        for (int i = 0; i < size; ++i) {
+            const int shift = 8 * (m_msb ? size - 1 - i : i);
+            m_bytes += char((value >> shift) & 0xFF);
+        }
+    }
+    void padded(const QByteArray &text)
+    {
+        m_bytes += text;
+        m_bytes += QByteArray((4 - text.size() % 4) % 4, '\0');
+    }
+    void head(int type, const QByteArray &name)
+    {
+        m_bytes += char(type);
+        m_bytes += '\0';
+        card(2, quint32(name.size()));
+        padded(name);
+        card(4, 3); // the serial of its last change
+    }
+    SettingsProperty &counted()
+    {
+        ++m_count;
+        QByteArray count;
+        for (int i = 0; i < 4; ++i)
+            count += char((m_count >> (8 * (m_msb ? 3 - i : i))) & 0xFF);
+        m_bytes.replace(m_countAt, 4, count);
+        return *this;
+    }
+
+    bool m_msb;
+    QByteArray m_bytes;
+    qsizetype m_countAt = 0;
+    quint32 m_count = 0;
+};
+
+} // namespace
 
 class tst_DesktopContrast : public QObject {
     Q_OBJECT
@@ -63,6 +140,41 @@ private slots:
         facts.moreContrastPreferred = moreContrast;
         facts.darkPreferred = dark;
         QCOMPARE(toolkit::desktopContrast(facts), expected);
+    }
+
+    // The theme's name as an X desktop's settings manager publishes it, in
+    // either byte order, among settings of every type; a property that is
+    // cut short or of another kind names none.
+    void readsTheDesktopsTheme_data()
+    {
+        QTest::addColumn<std::string>("property");
+        QTest::addColumn<QString>("theme");
+        for (const bool msb : {false, true}) {
+            const char *order = msb ? "most significant byte first" : "least significant byte first";
+            SettingsProperty full(msb);
+            full.integer("Net/DoubleClickTime", 400)
+                .string("Gtk/FontName", "Cantarell 11")
+                .color("Gtk/ColorPalette")
+                .string("Net/ThemeName", "HighContrastInverse")
+                .string("Net/IconThemeName", "HighContrast");
+            QTest::addRow("%s: among others", order) << full.bytes() << "HighContrastInverse";
+            // The last setting takes 44 bytes; 8 more cut into the theme's name.
+            QTest::addRow("%s: cut in the theme's name", order) << full.bytes(44 + 8) << "";
+            SettingsProperty none(msb);
+            none.string("Net/IconThemeName", "Adwaita").integer("Net/ThemeName", 1);
+            QTest::addRow("%s: none, an integer of that name", order) << none.bytes() << "";
+            SettingsProperty first(msb);
+            first.string("Net/ThemeName", "Adwaita-dark");
+            QTest::addRow("%s: alone", order) << first.bytes() << "Adwaita-dark";
+        }
+        QTest::newRow("empty") << std::string() << "";
+        QTest::newRow("an unknown byte order") << std::string("\x02\0\0\0\0\0\0\0\0\0\0\0", 12) << "";
+    }
+    void readsTheDesktopsTheme()
+    {
+        QFETCH(std::string, property);
+        QFETCH(QString, theme);
+        QCOMPARE(QString::fromStdString(toolkit::xsettingsString(property, "Net/ThemeName")), theme);
     }
 
     // What the window reads in each high-contrast palette: text at 7:1 or
