@@ -47,6 +47,8 @@ private slots:
     void eachControlHasItsRoleAndName();
     void hiddenControlIsNotShowing_data();
     void hiddenControlIsNotShowing();
+    void hiddenTextLiesNowhere_data();
+    void hiddenTextLiesNowhere();
     void controlThatShowsIsReadAnew_data();
     void controlThatShowsIsReadAnew();
     void pictureTextReadsByLines();
@@ -150,6 +152,46 @@ void tst_Accessibility::hiddenControlIsNotShowing()
     QVERIFY(accessibleOf(control)->state().invisible);
     control->Show();
     QVERIFY(!accessibleOf(control)->state().invisible);
+}
+
+void tst_Accessibility::hiddenTextLiesNowhere_data()
+{
+    QTest::addColumn<ControlMaker>("make");
+    QTest::newRow("edit field") << ControlMaker([](TForm *form) {
+        auto *edit = place<TEdit>(form, 10, 10, 80, 21);
+        edit->SetCaption("14");
+        return edit;
+    });
+    QTest::newRow("memo") << ControlMaker([](TForm *form) {
+        auto *memo = place<TMemo>(form, 10, 40, 120, 60);
+        memo->SetLines({"Если вы смогли", "определить"});
+        return memo;
+    });
+    QTest::newRow("picture") << ControlMaker([](TForm *form) {
+        auto *image = place<TImage>(form, 140, 10, 100, 100);
+        image->SetAccessibleDescription("one\ntwo");
+        return image;
+    });
+}
+
+void tst_Accessibility::hiddenTextLiesNowhere()
+{
+    // A reader that reviews the window by where characters lie would read
+    // a hidden field's or note's text if its characters kept their places.
+    QFETCH(ControlMaker, make);
+
+    auto form = shownForm();
+    TControl *control = make(form.get());
+    QAccessibleTextInterface *text = accessibleOf(control)->textInterface();
+    QVERIFY(text);
+    const QPoint inside = text->characterRect(1).center();
+    QVERIFY(!text->characterRect(1).isEmpty());
+    QCOMPARE(text->offsetAtPoint(inside), 1);
+    control->Hide();
+    text = accessibleOf(control)->textInterface();
+    QVERIFY(text->characterRect(0).isEmpty());
+    QVERIFY(text->characterRect(1).isEmpty());
+    QCOMPARE(text->offsetAtPoint(inside), -1);
 }
 
 void tst_Accessibility::controlThatShowsIsReadAnew_data()

@@ -73,13 +73,18 @@ public:
         return line(lineEnd, start, end);
     }
 
+    // A hidden text lies nowhere: a reader that reviews what shows by the
+    // places of characters would read it otherwise.
     QRect characterRect(int offset) const override
     {
-        if (offset < 0 || offset >= characterCount())
+        if (offset < 0 || offset >= characterCount() || !widget()->isVisible())
             return {};
         return ScreenRect(LocalCharacterRect(offset));
     }
-    int offsetAtPoint(const QPoint &point) const override { return LocalOffsetAt(LocalPoint(point)); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return widget()->isVisible() ? LocalOffsetAt(LocalPoint(point)) : -1;
+    }
 
     // No selection or caret of its own unless the subclass keeps one.
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
