@@ -6,7 +6,7 @@
 #
 #   e2e.sh PROGRAM CLOSER SHOTS-DIR SCENARIO
 #
-# SCENARIO is one of: window topics solver keys dark high_contrast
+# SCENARIO is one of: window topics solver keys dark marks high_contrast
 # high_contrast_inverse high_contrast_settings note language arguments
 # no_display unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
 # the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins;
@@ -377,6 +377,19 @@ marks_stand_out() {
     click "${BUTTON4[@]}"
     move $BARE_X $BARE_Y
     check_ring Button4 32 336 161 25 $((2 * (161 + 25)))
+    # A click on the selected radio button only focuses it.
+    click "${RADIO_RU[@]}"
+    move $BARE_X $BARE_Y
+    check_ring RadioButton2 40 376 41 17 $((2 * (17 + 17)))
+}
+
+# ---------------------------------------------------------------- marks
+# The same edges and rings in the desktop's usual light palette.
+scenario_marks() {
+    start_server
+    start_program
+    marks_stand_out
+    close_window_and_expect_exit
 }
 
 # ---------------------------------------------------------------- high contrast
@@ -719,7 +732,7 @@ scenario_dense() {
 }
 
 case $SCENARIO in
-window | topics | solver | keys | dark | high_contrast | high_contrast_inverse | high_contrast_settings | note | language | \
+window | topics | solver | keys | dark | marks | high_contrast | high_contrast_inverse | high_contrast_settings | note | language | \
     arguments | no_display | unreachable_display | lone_server | dense) "scenario_$SCENARIO" ;;
 *) abort "no scenario \"$SCENARIO\"" ;;
 esac
