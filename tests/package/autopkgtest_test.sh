@@ -29,7 +29,9 @@ remove() { dpkg --purge zelvar >>"$out/remove.log" 2>&1; }
 trap remove EXIT
 
 echo "== autopkgtest $(basename "$deb") $(basename "$dsc") -- null (log: $out/results/log)"
-autopkgtest --output-dir "$out/results" "$deb" "$dsc" -- null >"$out/autopkgtest.log" 2>&1
+# Ended well before ctest's own time limit, which would kill this script
+# before it removes the package.
+timeout 600 autopkgtest --output-dir "$out/results" "$deb" "$dsc" -- null >"$out/autopkgtest.log" 2>&1
 status=$?
 cat "$out/results/summary" 2>/dev/null
 [[ $status -eq 0 ]] || { tail -n 60 "$out/results/log"; fail "autopkgtest ends with status $status"; }

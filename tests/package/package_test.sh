@@ -55,12 +55,18 @@ cp "$deb" "$changes" "$scratch/build/zelvar_$version.dsc" "$scratch/build"/zelva
 mkdir -p "$out/first-build/source-root"
 cp "$scratch/build"/*.deb "$out/first-build/source-root/"
 
-# Only the program is built: its tests, benchmarks and fuzzers stay out.
+# The program and the tests that need no display server are built, and
+# those tests ran and passed; the benchmarks and fuzzers stay out.
 objdir=$(ls -d "$scratch/build/zelvar-$version"/obj-* 2>/dev/null | head -n 1)
 [[ -n $objdir ]] || fail "no build tree obj-* in the unpacked source"
-for dir in tests bench fuzz; do
+for dir in bench fuzz; do
     [[ ! -e $objdir/$dir ]] || fail "the package build built $dir/"
 done
+# ctest's closing line of the build's tests: all passed, none failed.
+summary=$(grep -E '^100% tests passed, 0 tests failed out of [1-9][0-9]*$' "$out/build.log" | tail -n 1)
+[[ -n $summary ]] || fail "the package build did not run its tests, or not all passed"
+ran=${summary##* }
+echo "the package build ran $ran tests and all passed"
 
 echo "== lintian on the source and binary packages"
 lintian --info --display-experimental --pedantic --show-overrides --fail-on error,warning "$changes" \

@@ -36,9 +36,11 @@ dsc=$(ls "$packages"/zelvar_*.dsc 2>/dev/null | head -n 1)
 echo "== reprotest of $(basename "$dsc") (log: $out/reprotest.log)"
 # Variations that need no privileges or file system of their own: the file
 # order (disorderfs, FUSE), the user and the host name stay as they are.
-# The package test's build is the first; reprotest makes the second, varied.
+# The package test's build is the first, which ran the package's tests;
+# reprotest makes the second, varied, under the nocheck profile, which builds
+# no test: leaving the tests out must not change the package either.
 reprotest --variations=-all,+build_path,+time,+locales,+timezone,+umask,+home,+environment \
-    --control-build "$packages/first-build" \
+    --control-build "$packages/first-build" --append-build-command=-Pnocheck \
     --min-cpus "$(nproc)" --store-dir "$out/artifacts" "$dsc" '*.deb' -- null \
     >"$out/reprotest.log" 2>&1
 status=$?
