@@ -14,14 +14,83 @@ function(zelvar_left_out thing left_out)
   set_property(GLOBAL APPEND PROPERTY ZELVAR_LEFT_OUT "${thing}: ${left_out}")
 endfunction()
 
+# zelvar_qt_plugins(KIND OUT): the plugins of KIND (a folder of Qt's plugins:
+# platforms, platformthemes) that Qt finds, as "key|file" entries. A plugin is
+# known by the key it serves, as Qt itself finds it, whatever its file is
+# called in a release (Qt 6.11's Wayland plugin is libqwayland.so, earlier
+# releases' libqwayland-generic.so): a small probe built against this Qt
+# reads the keys from the plugins' metadata.
+function(zelvar_qt_plugins kind out)
+  get_property(asked GLOBAL PROPERTY ZELVAR_QT_PLUGINS_${kind} SET)
+  if(NOT asked)
+    set(probe ${CMAKE_BINARY_DIR}/qt_plugin_keys/qt_plugin_keys)
+    get_property(built GLOBAL PROPERTY ZELVAR_QT_PLUGIN_PROBE SET)
+    if(NOT built)
+      set_property(GLOBAL PROPERTY ZELVAR_QT_PLUGIN_PROBE TRUE)
+      try_compile(probe_built ${CMAKE_BINARY_DIR}/qt_plugin_keys/build
+        SOURCES ${PROJECT_SOURCE_DIR}/cmake/qt_plugin_keys.cpp
+        LINK_LIBRARIES Qt6::Core
+        CXX_STANDARD 17
+        OUTPUT_VARIABLE probe_log
+        COPY_FILE ${probe})
+      if(NOT probe_built)
+        file(WRITE ${CMAKE_BINARY_DIR}/qt_plugin_keys/build.log "${probe_log}")
+        message(STATUS "zelvar: the probe of Qt's plugins did not build (${CMAKE_BINARY_DIR}/qt_plugin_keys/build.log): Qt's plugins are taken as missing")
+        file(REMOVE ${probe})
+      endif()
+    endif()
+    set(entries "")
+    if(EXISTS ${probe})
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 ${probe} ${kind}
+        OUTPUT_VARIABLE lines OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      string(REPLACE "\t" "|" lines "${lines}")
+      string(REPLACE "\n" ";" entries "${lines}")
+    endif()
+    set_property(GLOBAL PROPERTY ZELVAR_QT_PLUGINS_${kind} "${entries}")
+  endif()
+  get_property(entries GLOBAL PROPERTY ZELVAR_QT_PLUGINS_${kind})
+  set(${out} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# zelvar_qt_plugin_files(KIND KEY-REGEX OUT): the files of the plugins of
+# KIND that serve a key matching KEY-REGEX (as Qt, in any case).
+function(zelvar_qt_plugin_files kind regex out)
+  zelvar_qt_plugins(${kind} entries)
+  set(files "")
+  string(TOLOWER "${regex}" regex)
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 key)
+    list(GET entry 1 file)
+    string(TOLOWER "${key}" key)
+    if(key MATCHES "${regex}")
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
 # zelvar_needs(VAR LEAVES LEFT-OUT [PROGRAMS name...] [PYTHON_MODULES name...]
-#              [FILES path...] [FONTS "family|family..."...])
+#              [FILES path...] [FONTS "family|family..."...]
+#              [QT_PLUGINS kind/key...])
 # Sets VAR true when every thing named is there; otherwise says what is
 # missing, one line each, and sets VAR false. FONTS: one of the families of
-# each entry, as fontconfig finds it.
+# each entry, as fontconfig finds it. QT_PLUGINS: a plugin of Qt's that
+# serves the key, as Qt finds it ("platforms/wayland").
 function(zelvar_needs var)
-  cmake_parse_arguments(N "" "LEAVES" "PROGRAMS;PYTHON_MODULES;FILES;FONTS" ${ARGN})
+  cmake_parse_arguments(N "" "LEAVES" "PROGRAMS;PYTHON_MODULES;FILES;FONTS;QT_PLUGINS" ${ARGN})
   set(found TRUE)
+  foreach(plugin IN LISTS N_QT_PLUGINS)
+    string(REGEX MATCH "^([^/]+)/(.+)$" parts "${plugin}")
+    set(kind "${CMAKE_MATCH_1}")
+    set(key "${CMAKE_MATCH_2}")
+    zelvar_qt_plugin_files("${kind}" "^${key}$" files)
+    if(NOT files)
+      zelvar_left_out("Qt's ${kind} plugin ${key}" "${N_LEAVES}")
+      set(found FALSE)
+    endif()
+  endforeach()
   foreach(program IN LISTS N_PROGRAMS)
     string(MAKE_C_IDENTIFIER "ZELVAR_PROGRAM_${program}" cached)
     find_program(${cached} NAMES ${program})

@@ -109,10 +109,18 @@ class tst_WindowDesktop : public QObject {
 
     void solve(const QString &order, const QStringList &sums) { window_test::solve(m_form.get(), order, sums); }
 
+    // Right-clicks a point of the client content: the pointer comes there,
+    // and the click's menu event follows.
+    void rightClickAt(QPoint content)
+    {
+        moveMouse(m_form.get(), content);
+        toolkit_test::rightClick(m_form->ClientWidget(), content);
+    }
+
     // Right-clicks the formula area and returns the menu that opened.
     QMenu *openFormulaMenu()
     {
-        QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), QPoint(400, 100)));
+        rightClickAt(QPoint(400, 100));
         QMenu *menu = toolkit_test::openMenu();
         if (menu)
             (void)QTest::qWaitForWindowExposed(menu);
@@ -635,7 +643,7 @@ private slots:
                 if (byKeyboard)
                     askForMenu(focused, MenuKey::ShiftF10);
                 else
-                    QTest::mouseClick(windowOf(m_form.get()), Qt::RightButton, {}, toWindow(m_form.get(), clickAt));
+                    rightClickAt(clickAt);
             },
             &opened);
         QVERIFY(opened);

@@ -48,11 +48,27 @@ cleanup_bus() {
 trap 'stop_reader; cleanup; cleanup_bus' EXIT
 
 # As a screen reader does on start: tell the desktop one is running, which
-# toolkits read to decide whether to serve the accessibility bus.
+# toolkits read to decide whether to serve the accessibility bus. The
+# launcher is asked which switch its org.a11y.Status offers: the screen
+# reader's own (ScreenReaderEnabled), or else the general one (IsEnabled),
+# which is all that later at-spi2-core releases keep.
 announce_screen_reader() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-        abort "no AT-SPI bus launcher answered on the session bus (is at-spi2-core installed?)"
+    local description switch answer
+    description=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Introspectable.Introspect 2>&1) ||
+        abort "no AT-SPI bus launcher answered on the session bus (is at-spi2-core installed?): $description"
+    local offered
+    offered=$(sed -n '/<interface name="org.a11y.Status">/,/<\/interface>/s/.*<property[^>]* name="\([^"]*\)".*/\1/p' \
+        <<<"$description" | paste -sd ' ')
+    for switch in ScreenReaderEnabled IsEnabled ""; do
+        [[ " $offered " == *" $switch "* ]] && break
+    done
+    [[ -n $switch ]] ||
+        abort "the AT-SPI bus launcher offers no switch in org.a11y.Status (properties: ${offered:-none})"
+    answer=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:"$switch" variant:boolean:true 2>&1) ||
+        abort "the AT-SPI bus launcher did not take org.a11y.Status.$switch = true: $answer"
+    log "     [$SCENARIO] the accessibility bus switched on by org.a11y.Status.$switch"
     LAUNCHER_PID=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '/uint32/ { print $2 }')
 }
@@ -163,7 +179,7 @@ await_speech() {
     done
     mark_speech
 }
-key() { xdotool key --delay 150 "$@"; }
+key() { press --delay 150 "$@"; }
 # settle TIMEOUT: waits until Orca has said nothing new for a second (at most
 # TIMEOUT seconds), so that the next key's focus is announced on its own: a
 # loaded Orca 48 that is still speaking for the key before may fold a focus
@@ -300,7 +316,7 @@ close_window_and_expect_exit
 # like what showed at start, the page line by line as its text runs.
 mapfile -t FINITE_SUMS <"$(dirname "$0")/../../resources/finite_sums.txt"
 review_line() { key KP_Up; }
-review_all() { xdotool key --delay 100 KP_Add KP_Add; }
+review_all() { press --delay 100 KP_Add KP_Add; }
 start_reader
 start_program
 xdotool windowfocus --sync "$WINDOW"

@@ -9,7 +9,8 @@
 # SCENARIO is one of: window topics solver keys dark marks high_contrast
 # high_contrast_inverse high_contrast_settings note language arguments
 # no_display unreachable_display lone_server dense. DESKTOP_ENTRY in the environment names
-# the program's desktop entry; QT_PLATFORMS_DIR, Qt's platform plugins;
+# the program's desktop entry; QT_PLATFORMS_DIR, the folder of Qt's platform
+# plugins, and QT_WAYLAND_PLUGINS the files there that serve Wayland (":");
 # XSETTINGS_MANAGER, the stand-in for a desktop's settings manager.
 # Screenshots and the program's output stay in SHOTS-DIR. With ZELVAR_SCREENSHOT
 # set, the solver scenario also writes the window with its drawn formula there;
@@ -205,7 +206,9 @@ scenario_solver() {
 # ---------------------------------------------------------------- keys
 # Every copy of the formula from the keyboard alone: the key of each copy, and
 # the copy menu that Shift+F10 and the Menu key open at the formula area on a
-# focused button, chosen with the arrow keys and Enter. Needs xclip.
+# focused button, chosen with the arrow keys and Enter; and the same menu
+# opened by a right click on the formula area, its entry clicked. Needs
+# xclip.
 CUBES_TEXT="(72n^2 + 144n^3 + 72n^4) / 288"
 CUBES_LATEX='\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}'
 CUBES_REDUCED="(n^2 + 2n^3 + n^4) / 4"
@@ -248,7 +251,7 @@ scenario_keys() {
     for keys in "ctrl+shift+c|$CUBES_TEXT" "ctrl+shift+l|$CUBES_LATEX" "ctrl+shift+r|$CUBES_REDUCED"; do
         want=${keys#*|}
         set_clipboard before
-        xdotool key "${keys%%|*}"
+        press "${keys%%|*}"
         check_clipboard "${keys%%|*} copies $want" "$want"
     done
 
@@ -256,10 +259,10 @@ scenario_keys() {
     local open entry=2
     for open in shift+F10 Menu; do
         set_clipboard before
-        xdotool key "$open"
+        press "$open"
         if poll 5 menu_open; then
             pass "$open opens the copy menu at the formula area"
-            xdotool key $(printf 'Down %.0s' $(seq "$entry")) Return
+            press $(printf 'Down %.0s' $(seq "$entry")) Return
             want=$([[ $entry == 2 ]] && echo "$CUBES_LATEX" || echo "$CUBES_REDUCED")
             check_clipboard "entry $entry of the menu, chosen by keys, copies $want" "$want"
             poll 5 menu_closed || fail "the menu stayed open after Enter (see $SHOT)"
@@ -268,6 +271,19 @@ scenario_keys() {
         fi
         entry=3
     done
+
+    # A right click at the area's centre opens the menu there, at the
+    # pointer; a click on the first entry copies the formula.
+    set_clipboard before
+    right_click $((FORMULA_X + FORMULA_W / 2)) $((FORMULA_Y + FORMULA_H / 2))
+    if poll 5 menu_open; then
+        pass "a right click on the formula area opens the copy menu at the pointer"
+        click $((MENU_PROBE[0] + MENU_PROBE[2] / 2)) $((MENU_PROBE[1] + MENU_PROBE[3] / 2))
+        check_clipboard "the menu's first entry, clicked, copies $CUBES_TEXT" "$CUBES_TEXT"
+        poll 5 menu_closed || fail "the menu stayed open after its entry was clicked (see $SHOT)"
+    else
+        fail "a right click on the formula area opened no menu at the pointer (see $SHOT, $PATCH)"
+    fi
     close_window_and_expect_exit
 }
 
@@ -545,7 +561,7 @@ scenario_note() {
 }
 
 # ---------------------------------------------------------------- language
-differs() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" != 0 ]]; }
+differs() { [[ "$(differing_pixels "$1" "$2")" =~ ^[1-9][0-9]*$ ]]; }
 button1_crop() { convert "$1" -crop "161x25+$((WIN_X + 32))+$((WIN_Y + 80))" +repage "$2"; }
 
 scenario_language() {
@@ -586,11 +602,10 @@ scenario_arguments() {
     shot arguments
     convert "$SHOT" -crop "${WIN_W}x${WIN_H}+$WIN_X+$WIN_Y" +repage "$TMP_DIR/arguments.png"
     check "with arguments the window looks as without them, not mirrored" \
-        "$(compare -metric AE "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png" null: 2>&1) pixels differ (see $SHOT)" \
-        same_image "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png"
+        "$(differing_pixels "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png") pixels differ (see $SHOT)" \
+        same_pixels "$TMP_DIR/plain.png" "$TMP_DIR/arguments.png"
     close_window_and_expect_exit
 }
-same_image() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
 
 # ---------------------------------------------------------------- no display
 scenario_no_display() {
@@ -608,15 +623,18 @@ scenario_no_display() {
 
 # ---------------------------------------------------------------- unreachable display
 # WITHOUT_WAYLAND_PLUGIN COMMAND...: runs the command where Qt's platform
-# plugins are those installed but for the Wayland ones, as on a machine
+# plugins are those installed but for the Wayland ones (QT_WAYLAND_PLUGINS,
+# the files of those that serve Wayland, as Qt finds them), as on a machine
 # without qt6-wayland: a private mount namespace shows a copy of the folder
 # over the folder itself, wherever Qt looks for it. Each step execs the next,
 # so the command keeps the process id it was started with.
 hide_wayland_plugin() {
-    local copy=$TMP_DIR/platforms-without-wayland
+    local copy=$TMP_DIR/platforms-without-wayland plugin
+    local -a plugins
     mkdir -p "$copy"
     cp -a "$QT_PLATFORMS_DIR"/. "$copy"/
-    rm -f "$copy"/libqwayland*
+    IFS=: read -ra plugins <<<"${QT_WAYLAND_PLUGINS:-}"
+    for plugin in "${plugins[@]}"; do rm -f "$copy/${plugin##*/}"; done
     WITHOUT_WAYLAND_PLUGIN=(unshare --mount)
     [[ $(id -u) -eq 0 ]] || WITHOUT_WAYLAND_PLUGIN+=(--map-root-user)
     WITHOUT_WAYLAND_PLUGIN+=(sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$copy" "$QT_PLATFORMS_DIR")
@@ -706,7 +724,7 @@ differing() {
     convert "$1" -crop "${PAGE_PROBE[2]}x${PAGE_PROBE[3]}+$((WIN_X + PAGE_PROBE[0]))+$((WIN_Y + PAGE_PROBE[1]))" \
         +repage "$TMP_DIR/shown.png"
     convert "$2" -crop "${PAGE_PROBE[2]}x${PAGE_PROBE[3]}+0+0" +repage "$TMP_DIR/own.png"
-    compare -metric AE -fuzz 2% "$TMP_DIR/shown.png" "$TMP_DIR/own.png" null: 2>&1
+    differing_pixels "$TMP_DIR/shown.png" "$TMP_DIR/own.png" 2%
 }
 scenario_dense() {
     # The window at twice its size and place reaches to 1838 x 1248.

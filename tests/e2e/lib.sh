@@ -69,6 +69,7 @@ trap 'exit 130' INT TERM
 # Starts a private X server, with one client that stays connected as on a
 # desktop ("lone": none, as xvfb-run gives).
 start_server() {
+    KEY_CODES=() # each server its own keyboard map
     start_private_xvfb "$TMP_DIR" "$SHOTS/$SCENARIO.xvfb.log" "${1:-held}" ||
         abort "Xvfb did not come up (see $SHOTS/$SCENARIO.xvfb.log)"
     unset QT_QPA_PLATFORM
@@ -177,10 +178,62 @@ at() { echo $(($1 * ${RATIO:-1})) $(($2 * ${RATIO:-1})); }
 # Input, in client coordinates.
 move() { xdotool mousemove --sync $((WIN_X + $1)) $((WIN_Y + $2)); }
 click() { move "$1" "$2" && xdotool click 1; }
+right_click() { move "$1" "$2" && xdotool click 3; }
+
+# press [--delay MS] CHORD...: presses each chord (key names joined by "+",
+# the modifiers first: "shift+F10", "ctrl+shift+c", "Down") as a keyboard
+# would: the modifiers named go down, the key is pressed and released, the
+# modifiers come up; nothing else is held. Each key goes by the key code
+# that carries its name unshifted on the server's keyboard map. xdotool's
+# own key command adds whatever modifiers it takes a name to need on that
+# map: on some maps Alt with F10, whose key there reaches more names with
+# Ctrl+Alt. MS: the pause between chords.
+declare -A KEY_CODES=()
+read_key_codes() {
+    local code name
+    KEY_CODES=()
+    while read -r code name; do
+        [[ -n $name && -z ${KEY_CODES[$name]:-} ]] && KEY_CODES[$name]=$code
+    done < <(xmodmap -pke | awk '$1 == "keycode" && $3 == "=" && NF >= 4 { print $2, $4 }')
+}
+press() {
+    local pause=0 chord name code i
+    local -a names codes run
+    if [[ $1 == --delay ]]; then
+        pause=$(awk -v ms="$2" 'BEGIN { print ms / 1000 }')
+        shift 2
+    fi
+    ((${#KEY_CODES[@]})) || read_key_codes
+    for chord in "$@"; do
+        IFS=+ read -ra names <<<"$chord"
+        codes=()
+        for name in "${names[@]}"; do
+            case ${name,,} in
+            ctrl | control) name=Control_L ;;
+            shift) name=Shift_L ;;
+            alt) name=Alt_L ;;
+            super) name=Super_L ;;
+            esac
+            code=${KEY_CODES[$name]:-}
+            if [[ -z $code ]]; then
+                fail "no key of the keyboard map carries $name (for $chord)"
+                return 1
+            fi
+            codes+=("$code")
+        done
+        run=()
+        for ((i = 0; i < ${#codes[@]} - 1; i++)); do run+=(keydown "${codes[i]}"); done
+        run+=(key "${codes[-1]}")
+        for ((i = ${#codes[@]} - 2; i >= 0; i--)); do run+=(keyup "${codes[i]}"); done
+        xdotool "${run[@]}" || return 1
+        sleep "$pause"
+    done
+}
+
 # Clicks into an edit field, selects its whole text and types over it.
 type_into() {
     click "$1" "$2"
-    xdotool key ctrl+a
+    press ctrl+a
     xdotool type --delay 20 "$3"
 }
 
@@ -189,6 +242,32 @@ shot() {
     SHOT="$SHOTS/$SCENARIO-$1.png"
     import -window root "$SHOT"
 }
+
+# differing_pixels A B [FUZZ]: how many pixels of two pictures of one size
+# differ: those where a channel differs by more than FUZZ (a percentage of
+# the channel's range; 0 unless given). Counted here, not read from
+# compare's absolute error, whose meaning ImageMagick 7 changed (7.1.2 sums
+# how far each pixel differs instead of counting them, and looks for the
+# smaller of two pictures inside the larger).
+# Where the pictures cannot be read or differ in size, that is said instead
+# of a count, with status 2.
+differing_pixels() {
+    local size_a size_b count
+    size_a=$(convert "$1" -format '%wx%h' info: 2>&1) || { printf '%s\n' "$size_a"; return 2; }
+    size_b=$(convert "$2" -format '%wx%h' info: 2>&1) || { printf '%s\n' "$size_b"; return 2; }
+    if [[ $size_a != "$size_b" ]]; then
+        printf 'pictures of two sizes, %s and %s\n' "$size_a" "$size_b"
+        return 2
+    fi
+    # Both in RGB (a picture of greys alone is read as one channel), each
+    # pixel's largest channel difference, white where it exceeds FUZZ.
+    count=$(convert "$1" "$2" -colorspace sRGB -alpha off -compose Difference -composite \
+        -separate -evaluate-sequence Max -threshold "${3:-0}" -precision 16 -format '%[fx:mean*w*h]' info: 2>&1) ||
+        { printf '%s\n' "$count"; return 2; }
+    awk -v n="$count" 'BEGIN { printf "%d\n", n + 0.5 }'
+}
+# same_pixels A B: whether two pictures agree in every pixel.
+same_pixels() { [[ $(differing_pixels "$1" "$2") == 0 ]]; }
 
 # steady_shot NAME: a screenshot once the window has stopped changing: two
 # shots half a second apart (times E2E_TIMEOUT_SCALE) whose window pixels
@@ -203,7 +282,7 @@ steady_shot() {
         sleep "$(seconds 0.5)"
         shot "$1"
         convert "$SHOT" -crop "${WIN_W}x$WIN_H+$WIN_X+$WIN_Y" +repage "$now"
-        [[ $(compare -metric AE "$previous" "$now" null: 2>&1) == 0 ]] && return 0
+        same_pixels "$previous" "$now" && return 0
         mv "$now" "$previous"
     done
     return 1

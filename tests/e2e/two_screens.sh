@@ -110,7 +110,7 @@ solve 2 1 5 14
 steady_shot formula || fail "the window kept changing after the solve (see $SHOT)"
 formula_area "$SHOT" "$TMP_DIR/first.png"
 cp "$TMP_DIR/first.png" "$SHOTS/$SCENARIO-formula-first.png"
-differing=$(compare -metric AE "$TMP_DIR/carried.png" "$TMP_DIR/first.png" null: 2>&1)
+differing=$(differing_pixels "$TMP_DIR/carried.png" "$TMP_DIR/first.png")
 check "the formula carried to the dense screen is drawn again there, as one first drawn there" \
     "$differing of $((FORMULA_W * FORMULA_H * 4)) device pixels differ (see $SHOTS/$SCENARIO-formula-*.png)" \
     test "$differing" = 0

@@ -44,10 +44,19 @@ inline QStringList enabledEntriesOf(const QMenu *menu)
     return entries;
 }
 
+// A right click at a point of the widget, as Qt delivers it: a menu event of
+// the mouse to the widget that lies under the point, which hands it on to
+// its parents while none takes it. The event is sent directly, not made by
+// Qt from a pressed button: offscreen, Qt 6.11 hands the menu event that a
+// pressed button makes to no widget once the window has had other clicks.
+// The real button is the real-window tests' (e2e_keys, under X11).
 inline void rightClick(QWidget *widget, QPoint at)
 {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &event);
+    QWidget *under = widget->childAt(at);
+    QWidget *target = under ? under : widget;
+    const QPoint local = target->mapFrom(widget, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
 }
 
 // Does what opens a menu (`open`) and hands the menu that opens to `read`,
