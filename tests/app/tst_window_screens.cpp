@@ -41,9 +41,14 @@ QImage iconAt(qreal ratio)
                                      double(rendering.height()) / pixels.height(), pixels);
 }
 
+// The window comes to lie on the screen, as one dragged there does, and Qt
+// is told which screen it is on now. Qt 6.11 gives a window the screen its
+// place lies on: told another screen alone, it stays where it lies.
 void moveTo(TForm1 *form, QScreen *screen)
 {
-    windowOf(form)->setScreen(screen);
+    QWindow *window = windowOf(form);
+    window->setPosition(screen->geometry().topLeft() + QPoint(20, 20));
+    window->setScreen(screen);
     QCoreApplication::processEvents();
     form->ClientWidget()->grab(); // painted at the new density
 }
