@@ -55,15 +55,16 @@ public:
     // all that was drawn and is still to be seen: the same picture as if it
     // had been drawn there from the start.
     void Redraw();
-    // How many drawing operations are kept for Redraw: a fill forgets those
-    // it covers wholly, so a picture drawn over and over keeps only what
-    // shows.
-    std::size_t KeptStrokes() const { return m_strokes.size(); }
     // Runs after every drawing operation.
     std::function<void()> OnChange;
 
 private:
-    // One drawing operation, and the part of the picture it may change.
+    // Reads how many drawing operations are kept, from outside the program.
+    friend struct CanvasStrokes;
+
+    // One drawing operation, and the part of the picture it may change:
+    // kept for Redraw; a fill forgets those it covers wholly, so a picture
+    // drawn over and over keeps only what shows.
     struct Stroke {
         enum class Kind { Line, Text, Fill } kind;
         QPoint from;

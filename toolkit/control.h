@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TControl: a component with a place on its parent window. Graphic controls
-// (labels, pictures) are drawn by their parent and take no input of their own:
-// the parent hands them the mouse. Windowed controls own a native widget.
+// TControl: a component with a place on its parent window and a widget that
+// shows it. A graphic control's widget (labels, pictures) only paints and
+// takes no input of its own: the form hands it the mouse. A windowed
+// control's widget takes the focus and the mouse itself.
 
 #include "toolkit/component.h"
 #include "toolkit/types.h"

@@ -29,7 +29,6 @@ public:
     QWidget *ClientWidget() const override;
     // The window, where the shortcuts of the components it owns act.
     QWidget *ShortCutWindow() const override { return Handle(); }
-    QScrollArea *ScrollArea() const { return m_scrollArea; }
 
     void SetCaption(const QString &caption) override;
     void SetIcon(const QIcon &icon);

@@ -49,8 +49,6 @@ TMenuItem *TPopupMenu::Add(const QString &caption)
 
 void TPopupMenu::Popup(QPoint screenPos)
 {
-    if (OnPopup)
-        OnPopup(this);
     m_menu = std::make_unique<QMenu>();
     for (TMenuItem *item : m_items) {
         QAction *action = m_menu->addAction(item->Caption());

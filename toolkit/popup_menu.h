@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The zelvar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TPopupMenu: a context menu a control shows on a right click. OnPopup runs
-// just before it opens, so captions and enabled states can follow the moment.
+// TPopupMenu: a context menu a control shows on a right click, its items as
+// they stand when it opens.
 
 #include "toolkit/component.h"
 #include "toolkit/types.h"
@@ -53,8 +53,6 @@ public:
 
     // Opens the menu at a point of the screen, without waiting for it to close.
     void Popup(QPoint screenPos);
-
-    TNotifyEvent OnPopup;
 
 private:
     std::vector<TMenuItem *> m_items;

@@ -92,8 +92,6 @@ TScrollBar::TScrollBar(TComponent *owner) : TWinControl(owner)
 int TScrollBar::Min() const { return bar(Handle())->minimum(); }
 int TScrollBar::Max() const { return bar(Handle())->maximum(); }
 int TScrollBar::Position() const { return bar(Handle())->value(); }
-int TScrollBar::SmallChange() const { return bar(Handle())->singleStep(); }
-int TScrollBar::LargeChange() const { return bar(Handle())->pageStep(); }
 
 void TScrollBar::SetMax(int max)
 {

@@ -4,8 +4,9 @@
 // TScrollBar: a horizontal scroll bar from Min to Max. A change of Position,
 // by the user or by the program, runs OnChange; changing Min or Max does not.
 // Right, Down, PageDown and the wheel turned down or to the right move it
-// toward Max, by SmallChange (LargeChange for PageDown); Left, Up, PageUp and
-// the wheel turned up or to the left toward Min; Home and End go to either end.
+// toward Max by one (a click beside the thumb and PageDown too); Left, Up,
+// PageUp and the wheel turned up or to the left toward Min; Home and End go
+// to either end.
 
 #include "toolkit/win_control.h"
 
@@ -22,9 +23,6 @@ public:
     void SetPosition(int position);
     // Sets the position without running OnChange.
     void SetPositionQuietly(int position);
-    // Both steps are 1.
-    int SmallChange() const;
-    int LargeChange() const;
 
     TNotifyEvent OnChange;
 };

@@ -386,7 +386,7 @@ private slots:
         bool horizontal = false, vertical = false;
         QVERIFY(scrollBarsShown(m_form.get(), &horizontal, &vertical));
         QVERIFY(vertical);
-        QScrollBar *bar = m_form->ScrollArea()->verticalScrollBar();
+        QScrollBar *bar = toolkit_test::clientScrollArea(m_form.get())->verticalScrollBar();
         QWidget *focused = control(focus)->Handle();
         focused->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), focused);
@@ -395,7 +395,7 @@ private slots:
         const int page = bar->pageStep();
         QVERIFY(page > 1);
         const int end = bar->maximum();
-        QCOMPARE(end, 907 - m_form->ScrollArea()->viewport()->height());
+        QCOMPARE(end, 907 - toolkit_test::clientScrollArea(m_form.get())->viewport()->height());
 
         QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(bar->value(), scrolls ? end : 0);
@@ -406,7 +406,7 @@ private slots:
         QTest::keyClick(focused, Qt::Key_PageUp);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(m_form->ScrollArea()->horizontalScrollBar()->value(), 0);
+        QCOMPARE(toolkit_test::clientScrollArea(m_form.get())->horizontalScrollBar()->value(), 0);
     }
 };
 

@@ -290,8 +290,8 @@ private slots:
         click(f->Button1);
         scrollBarsShown(f, &horizontal, &vertical);
         QVERIFY(horizontal && vertical);
-        QScrollBar *bar = f->ScrollArea()->verticalScrollBar();
-        QCOMPARE(bar->maximum() + f->ScrollArea()->viewport()->height(), 907);
+        QScrollBar *bar = toolkit_test::clientScrollArea(f)->verticalScrollBar();
+        QCOMPARE(bar->maximum() + toolkit_test::clientScrollArea(f)->viewport()->height(), 907);
         bar->setValue(bar->maximum());
 
         click(f->Button2);

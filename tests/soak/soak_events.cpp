@@ -451,7 +451,7 @@ QPoint Driver::targetPoint(const Event &event) const
     if (event.target == QLatin1String("background"))
         return contentToWindow(QPoint(int(event.fx * BackgroundWidth), int(event.fy * BackgroundHeight)));
     if (event.target.startsWith(QLatin1String("client-"))) {
-        QScrollArea *area = m_form->ScrollArea();
+        QScrollArea *area = toolkit_test::clientScrollArea(m_form);
         QScrollBar *bar = event.target == QLatin1String("client-hbar") ? area->horizontalScrollBar()
                                                                        : area->verticalScrollBar();
         if (bar->isVisible())

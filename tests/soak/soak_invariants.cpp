@@ -445,7 +445,7 @@ std::optional<Failure> Observer::checkMouseRouting(const Event &event, const App
 {
     if (event.kind != Kind::Move || !applied.pointerMoved)
         return std::nullopt;
-    QWidget *viewport = m_form->ScrollArea()->viewport();
+    QWidget *viewport = toolkit_test::clientScrollArea(m_form)->viewport();
     const QRect view(viewport->mapTo(m_form->Handle(), QPoint(0, 0)), viewport->size());
     QString under = QStringLiteral("the client area's scroll bars");
     int formMoves = 0;

@@ -4,6 +4,8 @@
 // Builds the real window for a test, as the program does, and drives it with
 // real input events.
 
+#include "toolkit_parts.h"
+
 #include "app/form1.h"
 #include "app/form1_description.h"
 
@@ -106,8 +108,8 @@ inline QRect scrollBarPart(const toolkit::TScrollBar *bar, QStyle::SubControl pa
 inline bool scrollBarsShown(TForm1 *form, bool *horizontal, bool *vertical)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    *horizontal = form->ScrollArea()->horizontalScrollBar()->isVisible();
-    *vertical = form->ScrollArea()->verticalScrollBar()->isVisible();
+    *horizontal = toolkit_test::clientScrollArea(form)->horizontalScrollBar()->isVisible();
+    *vertical = toolkit_test::clientScrollArea(form)->verticalScrollBar()->isVisible();
     return *horizontal || *vertical;
 }
 

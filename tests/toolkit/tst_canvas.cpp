@@ -6,6 +6,7 @@
 
 #include "area_average_reference.h"
 #include "form_fixture.h"
+#include "toolkit_parts.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/image.h"
@@ -314,15 +315,15 @@ private slots:
             canvas.TextOut(90 - position, 0, QStringLiteral("2"));
         };
         pan(0);
-        const std::size_t once = canvas.KeptStrokes();
+        const std::size_t once = toolkit_test::keptStrokes(canvas);
         QCOMPARE(once, std::size_t(5));
         for (int position = 1; position <= 1000; ++position)
             pan(position % 120);
         // Each pan's texts go with the next pan's fill.
-        QCOMPARE(canvas.KeptStrokes(), once);
+        QCOMPARE(toolkit_test::keptStrokes(canvas), once);
         canvas.SetBrushColor(Qt::white);
         canvas.FillRect(QRect(0, 0, 369, 89));
-        QCOMPARE(canvas.KeptStrokes(), std::size_t(1));
+        QCOMPARE(toolkit_test::keptStrokes(canvas), std::size_t(1));
     }
 
     // A picture is decoded only as far down as it is shown, keeps what it

@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -257,8 +258,6 @@ private slots:
         auto *bar = place<TScrollBar>(form.get(), 0, 100, 369, 17);
         QCOMPARE(bar->Min(), 0);
         QCOMPARE(bar->Max(), 100);
-        QCOMPARE(bar->SmallChange(), 1);
-        QCOMPARE(bar->LargeChange(), 1);
         QCOMPARE(bar->Handle()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         QList<int> seen;
         bar->OnChange = [&](TObject *) { seen << bar->Position(); };
@@ -279,7 +278,12 @@ private slots:
         QCOMPARE(bar->Position(), 2);
         QTest::keyClick(widget, Qt::Key_Right);
         QCOMPARE(bar->Position(), 3);
-        QCOMPARE(seen, (QList<int>{40, 1, 2, 3}));
+        QTest::keyClick(widget, Qt::Key_PageDown);
+        QCOMPARE(bar->Position(), 4);
+        QTest::keyClick(widget, Qt::Key_PageUp);
+        QTest::keyClick(widget, Qt::Key_Left);
+        QCOMPARE(bar->Position(), 2);
+        QCOMPARE(seen, (QList<int>{40, 1, 2, 3, 4, 3, 2}));
     }
 
     void timerTicksOncePerSecondFromCreation()
@@ -293,6 +297,33 @@ private slots:
         timer.SetEnabled(false);
         timer.Tick();
         QCOMPARE(ticks, 2);
+    }
+
+    // Each tick comes a whole interval after the one before it was due, never
+    // early: a coarse timer moves its ticks to a round fraction of the
+    // clock's second, up to a twentieth of the interval early. The timer is
+    // made 25 to 35 ms past a whole second of the monotonic clock, which
+    // timers follow, where a coarse timer ticks some 30 ms early each time.
+    // A late tick, as on a loaded machine, passes.
+    void timerNeverTicksBeforeItsInterval()
+    {
+        const auto phase = [] {
+            QElapsedTimer now;
+            now.start();
+            return now.msecsSinceReference() % 1000;
+        };
+        while (phase() < 25 || phase() > 35)
+            QTest::qSleep(1);
+        QElapsedTimer since;
+        since.start();
+        TTimer timer(nullptr);
+        QList<qint64> ticks;
+        timer.OnTimer = [&](TObject *) { ticks << since.elapsed(); };
+        QTRY_COMPARE_WITH_TIMEOUT(ticks.size(), 3, 10000);
+        timer.SetEnabled(false);
+        for (int i = 0; i < ticks.size(); ++i)
+            QVERIFY2(ticks[i] >= 1000 * (i + 1),
+                     qPrintable(QStringLiteral("tick %1 at %2 ms").arg(i + 1).arg(ticks[i])));
     }
 
     void editAndMemoStandOnTheirColour_data()

@@ -4,6 +4,7 @@
 // hidden controls, automatic scrolling, first focus and tab order.
 
 #include "form_fixture.h"
+#include "toolkit_parts.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/button.h"
@@ -135,7 +136,7 @@ private slots:
 
     void clientAreaScrollsWhileShownControlsReachBeyond()
     {
-        QScrollArea *area = m_form->ScrollArea();
+        QScrollArea *area = toolkit_test::clientScrollArea(m_form.get());
         const auto bars = [area] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             return QPair<bool, bool>(area->horizontalScrollBar()->isVisible(), area->verticalScrollBar()->isVisible());
