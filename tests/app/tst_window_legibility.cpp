@@ -188,14 +188,18 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("elsewhere");
         QTest::addColumn<int>("ringPixels");
+        // A ring two pixels wide along the inside of a w x h rectangle: a
+        // button's inside its 3-pixel frame, a field's its whole place, a
+        // scroll bar's inside its outline, a radio button's round its caption.
+        const auto ring = [](int w, int h) { return 4 * (w + h) - 16; };
         for (const QString &palette : palettes()) {
             const QByteArray name = palette.toUtf8();
-            QTest::addRow("%s, Button1", name.data()) << palette << "Button1" << "Button2" << 2 * (161 + 25);
-            QTest::addRow("%s, Button4", name.data()) << palette << "Button4" << "Button1" << 2 * (161 + 25);
-            QTest::addRow("%s, RadioButton2", name.data()) << palette << "RadioButton2" << "Button1" << 2 * (17 + 17);
-            QTest::addRow("%s, Edit1", name.data()) << palette << "Edit1" << "Button4" << 2 * (25 + 21);
-            QTest::addRow("%s, Edit21", name.data()) << palette << "Edit21" << "Edit1" << 2 * (25 + 21);
-            QTest::addRow("%s, ScrollBar2", name.data()) << palette << "ScrollBar2" << "Button4" << 2 * (369 + 17);
+            QTest::addRow("%s, Button1", name.data()) << palette << "Button1" << "Button2" << ring(155, 19);
+            QTest::addRow("%s, Button4", name.data()) << palette << "Button4" << "Button1" << ring(155, 19);
+            QTest::addRow("%s, RadioButton2", name.data()) << palette << "RadioButton2" << "Button1" << ring(23, 17);
+            QTest::addRow("%s, Edit1", name.data()) << palette << "Edit1" << "Button4" << ring(25, 21);
+            QTest::addRow("%s, Edit21", name.data()) << palette << "Edit21" << "Edit1" << ring(25, 21);
+            QTest::addRow("%s, ScrollBar2", name.data()) << palette << "ScrollBar2" << "Button4" << ring(367, 15);
         }
     }
     void focusIsMarkedFromTheFirstFrame()

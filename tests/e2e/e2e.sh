@@ -373,6 +373,9 @@ start_button_shown() {
     kind "$SHOT" 32 336 161 25 grey
     (($? == 1))
 }
+# The pixels of a ring two pixels wide along the inside of a W x H rectangle
+# (a button's inside its frame, a radio button's round its caption).
+two_pixel_ring() { echo $((4 * ($1 + $2) - 16)); }
 marks_stand_out() {
     click "${BUTTON3[@]}"
     poll 5 start_button_shown || abort "the solver view did not open (see $SHOT)"
@@ -389,14 +392,14 @@ marks_stand_out() {
     done
     click "${EDIT2[@]}"
     move $BARE_X $BARE_Y
-    check_ring Edit2 240 88 25 21 $((2 * (25 + 21)))
+    check_ring Edit2 240 88 25 21 "$(two_pixel_ring 25 21)"
     click "${BUTTON4[@]}"
     move $BARE_X $BARE_Y
-    check_ring Button4 32 336 161 25 $((2 * (161 + 25)))
+    check_ring Button4 32 336 161 25 "$(two_pixel_ring 155 19)"
     # A click on the selected radio button only focuses it.
     click "${RADIO_RU[@]}"
     move $BARE_X $BARE_Y
-    check_ring RadioButton2 40 376 41 17 $((2 * (17 + 17)))
+    check_ring RadioButton2 40 376 41 17 "$(two_pixel_ring 23 17)"
 }
 
 # ---------------------------------------------------------------- marks

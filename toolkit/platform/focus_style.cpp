@@ -115,10 +115,10 @@ public:
             drawRing(painter, option->rect.adjusted(3, 3, -3, -3), ringColor(palette, QPalette::Button),
                      2);
         } else if (element == CE_RadioButton) {
-            // Round the caption, clear of the circle.
+            // Round the caption, clear of the circle and of the letters.
             const QRect caption = subElementRect(SE_RadioButtonContents, option, widget);
-            drawRing(painter, caption.adjusted(-1, 0, 0, 0).intersected(option->rect),
-                     ringColor(palette, QPalette::Window), 1);
+            drawRing(painter, caption.adjusted(-2, 0, 0, 0).intersected(option->rect),
+                     ringColor(palette, QPalette::Window), 2);
         }
     }
 
