@@ -296,13 +296,26 @@ key space
 await_speech "Space on «пуск»" 20 "(4 − 7n + 5n в квадрате) делить на 2"
 key space
 await_speech "Space again" 20 "(4 − 7n + 5n в квадрате) делить на 2"
-# Each copy key says what it copied.
+# Each copy key says what it copied, wherever the focus is.
 key ctrl+shift+c
 await_speech "Ctrl+Shift+C" 20 "Скопирована формула: (4 − 7n + 5n в квадрате) делить на 2"
 key ctrl+shift+l
 await_speech "Ctrl+Shift+L" 20 "Скопирована формула в LaTeX: (4 − 7n + 5n в квадрате) делить на 2"
 key ctrl+shift+r
 await_speech "Ctrl+Shift+R" 20 "Скопирована сокращённая формула: (4 − 7n + 5n в квадрате) делить на 2"
+# The copy menu from the keyboard: the Menu key on «пуск», an entry chosen
+# with the arrow keys and Enter; each key waits for Orca, which answers the
+# menu's keys one at a time.
+settle 10
+key Menu
+settle 10
+mark_speech
+key Down
+await_speech "Down in the copy menu" 20 "Копировать формулу"
+key Down
+await_speech "Down again" 20 "LaTeX"
+key Return
+await_speech "Enter in the copy menu" 20 "Скопирована формула в LaTeX: (4 − 7n + 5n в квадрате) делить на 2"
 await_and_check solved 5 "${SOLVED[@]}"
 stop_reader
 
