@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/canvas.h"
 
+#include "toolkit/platform/density.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -143,7 +145,7 @@ int TCanvas::TextWidth(const QString &text) const
 
 QColor TCanvas::Pixel(int x, int y)
 {
-    const qreal ratio = m_image->devicePixelRatio();
+    const qreal ratio = ratioOf(m_image);
     const QPoint device(qRound(x * ratio), qRound(y * ratio));
     if (!m_image->rect().contains(device))
         return QColor();

@@ -4,6 +4,7 @@
 
 #include "toolkit/pictures/area_average.h"
 #include "toolkit/pictures/renderings.h"
+#include "toolkit/platform/density.h"
 
 #include <QIconEngine>
 #include <QImageReader>
@@ -75,7 +76,7 @@ public:
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
     {
-        const qreal ratio = painter->device()->devicePixelRatioF();
+        const qreal ratio = ratioOf(painter->device());
         QPixmap pixels = shown(rect.size() * ratio, ratio);
         pixels.setDevicePixelRatio(ratio);
         painter->drawPixmap(rect.topLeft(), pixels);
