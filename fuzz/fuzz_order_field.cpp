@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QList>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,18 @@ int expectedFields(std::int32_t order)
 }
 
 } // namespace
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
+// What Qt 6.11's font database leaves at exit is told by the frames on its
+// way (tests/lsan.supp), which only a full unwind of each allocation sees, as
+// Qt is built without frame pointers; it slows each run (to a half, or less
+// on a loaded machine), so earlier Qt releases, which leave nothing there,
+// keep the fast one. The options given at run time come after.
+extern "C" const char *__asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+#endif
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {

@@ -114,7 +114,10 @@ QFont toQFont(const TFont &font)
         TFont font;
         QFont resolved;
     };
-    static std::vector<Entry> cache;
+    // Kept for the whole run, never destroyed: its fonts share their
+    // definitions with Qt's font cache, which Qt 6.11 leaves allocated at
+    // exit; destroyed before it, they would be reported leaked with it.
+    static std::vector<Entry> &cache = *new std::vector<Entry>;
     for (const Entry &entry : cache)
         if (entry.font == font)
             return entry.resolved;
