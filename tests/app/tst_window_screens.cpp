@@ -127,6 +127,27 @@ private slots:
     }
 #endif
 
+    // A window told it is on another screen where it stands, as a window
+    // manager may move a window between monitors: Qt keeps its device
+    // pixels, and the window takes its layout size back, as often as Qt
+    // gives it the old device size. Where Qt puts the window back on the
+    // screen its place lies on (Qt 6.11 offscreen), there is no move to see.
+    void windowToldOfAnotherScreenKeepsItsLayoutSize()
+    {
+        auto form = makeWindow();
+        TForm1 *f = form.get();
+        const QSize layout = f->Handle()->size();
+        for (const qreal ratio : {2.5, 1.0, 2.5}) {
+            QScreen *screen = screenOf(ratio);
+            windowOf(f)->setScreen(screen);
+            QCoreApplication::processEvents();
+            if (windowOf(f)->screen() != screen)
+                QSKIP("this Qt keeps the window on the screen its place lies on");
+            QTRY_COMPARE(windowOf(f)->size(), layout);
+            QTRY_COMPARE(f->Handle()->size(), layout);
+        }
+    }
+
     // Shown on a screen of another density, the formula is drawn again there:
     // pixel for pixel the formula a window first drew on that screen, after
     // a pan and after a new solve too.

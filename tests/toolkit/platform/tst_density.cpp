@@ -55,7 +55,8 @@ private slots:
         QTest::addColumn<bool>("same");
         QTest::newRow("equal") << 2.0 << 2.0 << true;
         QTest::newRow("a product's rounding") << 1.1 * 2 << 2.2 << true;
-        QTest::newRow("a scale's rounding") << 1.25 * 1.2 << 1.5 << true;
+        QTest::newRow("1.1 x 3 and 3.3") << 1.1 * 3 << 3.3 << true;
+        QTest::newRow("1.1 x 1.5 and 1.65") << 1.1 * 1.5 << 1.65 << true;
         QTest::newRow("1.25 and 1.5") << 1.25 << 1.5 << false;
         QTest::newRow("2 and 2.01") << 2.0 << 2.01 << false;
         QTest::newRow("2 and 2.0001") << 2.0 << 2.0001 << false;
