@@ -202,6 +202,19 @@ private slots:
         }
     }
 
+    // Asked for more pixels than its layout size at a ratio of 1, as a task
+    // switcher asks for a large icon, the icon is the rendering that has
+    // them, at its own pixels, not its sparse one enlarged.
+    void largerIconIsTheDenserRendering()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QIcon icon = toolkit::iconFromFile(writeIcon(dir, {2, 3}));
+        const QPixmap pixmap = icon.pixmap(IconSize * 2, 1.0);
+        QCOMPARE(pixmap.size(), IconSize * 2);
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32), rendering(IconSize * 2, 2));
+    }
+
     // Without denser renderings a dense screen is shown the icon's own
     // pixels, not an enlargement.
     void iconWithoutRenderingsIsNotEnlarged()
