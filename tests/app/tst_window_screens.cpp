@@ -41,15 +41,20 @@ QImage iconAt(qreal ratio)
                                      double(rendering.height()) / pixels.height(), pixels);
 }
 
-// The window comes to lie on the screen, as one dragged there does, and Qt
-// is told which screen it is on now. Qt 6.11 gives a window the screen its
-// place lies on: told another screen alone, it stays where it lies.
+// The window is put on the screen as Qt is told to (QWindow::setScreen),
+// and, where that alone leaves it on the screen its place lies on, at that
+// screen's density (Qt 6.11 offscreen), comes to lie on the screen too, as
+// one dragged there does.
 void moveTo(TForm1 *form, QScreen *screen)
 {
     QWindow *window = windowOf(form);
-    window->setPosition(screen->geometry().topLeft() + QPoint(20, 20));
     window->setScreen(screen);
     QCoreApplication::processEvents();
+    if (window->screen() != screen || !qFuzzyCompare(window->devicePixelRatio(), screen->devicePixelRatio())) {
+        window->setPosition(screen->geometry().topLeft() + QPoint(20, 20));
+        window->setScreen(screen);
+        QCoreApplication::processEvents();
+    }
     form->ClientWidget()->grab(); // painted at the new density
 }
 
