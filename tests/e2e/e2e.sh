@@ -296,7 +296,8 @@ scenario_keys() {
 # Needs qt6-gtk-platformtheme and gnome-themes-extra.
 contrasts() {
     convert "$1" -depth 8 "$TMP_DIR/contrast.ppm"
-    PYTHONPATH="$(dirname "$0")" python3 - "$TMP_DIR/contrast.ppm" "$WIN_X" "$WIN_Y" <<'PY'
+    # -B: importing contrast.py leaves no compiled copy in the source tree.
+    PYTHONPATH="$(dirname "$0")" python3 -B - "$TMP_DIR/contrast.ppm" "$WIN_X" "$WIN_Y" <<'PY'
 import sys
 from contrast import contrast, read_ppm
 pixel = read_ppm(sys.argv[1])
