@@ -78,11 +78,14 @@ announce_screen_reader() {
 read_tree() {
     TREE=$(timeout "$(seconds 20)" /usr/bin/python3 "$READER" zelvar 2>>"$SHOTS/$SCENARIO.reader.log")
 }
+# tree_has LINE: whether the tree holds a line of those first fields ("*" for
+# any value). A hidden object is either told hidden or left out of the tree:
+# "role|name|hidden" holds while no such object is showing.
 tree_has() {
     awk -F'|' -v want="$1" '
-        BEGIN { n = split(want, w, "|") }
+        BEGIN { n = split(want, w, "|"); hidden = w[3] == "hidden"; if (hidden) w[3] = "showing" }
         { hit = 1; for (i = 1; i <= n; i++) if (w[i] != "*" && $i != w[i]) hit = 0; if (hit) found = 1 }
-        END { exit !found }' <<<"$TREE"
+        END { exit hidden ? found : !found }' <<<"$TREE"
 }
 tree_has_all() {
     local line
@@ -166,6 +169,22 @@ heard_all() {
     local text
     for text in "$@"; do heard "$text" || return 1; done
 }
+# unheard STEP MARK TEXT...: once Orca has fallen quiet, reports that it said
+# none of the texts as an utterance of its own (a line of a field) since MARK
+# (a count of utterances): what a sighted user cannot see, a hidden
+# control's, a blind one does not hear either.
+unheard() {
+    local step=$1 mark=$2 text
+    shift 2
+    settle 10
+    said | tail -n +$((mark + 1)) >"$SHOTS/$SCENARIO-speech-$step-all.txt"
+    for text in "$@"; do
+        check "Orca does not say \"$text\" ($step)" "said, though hidden (see $SHOTS/$SCENARIO-speech-$step-all.txt)" \
+            not_in "$text" "$SHOTS/$SCENARIO-speech-$step-all.txt"
+    done
+    mark_speech
+}
+not_in() { ! sed -e 's/^ *//' -e 's/ *$//' "$2" | grep -qxF -- "$1"; }
 # await_speech STEP TIMEOUT TEXT...: waits until Orca has said every text
 # since the mark, then reports what it said and each check.
 await_speech() {
@@ -255,8 +274,10 @@ start_program
 xdotool windowfocus --sync "$WINDOW"
 
 await_and_check start 15 "${AT_START[@]}"
-check "13 labels, each a label" "$(count_role label) labels" test "$(count_role label)" -eq 13
-check "4 pictures, each an image" "$(count_role image) images" test "$(count_role image)" -eq 4
+# What shows is all a reader meets: the title's label and three pictures at
+# start; the solver's five labels and the formula's picture once it shows.
+check "the 1 label that shows at start is a label" "$(count_role label) labels" test "$(count_role label)" -eq 1
+check "the 3 pictures that show at start are images" "$(count_role image) images" test "$(count_role image)" -eq 3
 check "no named control is a filler" "$(named_fillers)" test -z "$(named_fillers)"
 # Each text page's picture carries the page's text: its title, its prose and
 # its formulas as spoken.
@@ -264,9 +285,6 @@ description_of() { awk -F'|' -v name="$1" '$1 == "image" && $2 == name { print $
 check "the definition page reads as text" "its description: $(description_of Определение)" \
     grep -qF "Арифметическая прогрессия. Конечная последовательность a с индексом 1, a с индексом 2, …, a с индексом n называется" \
     <<<"$(description_of Определение)"
-check "the finite-sums page reads as text" "its description: $(description_of "Некоторые конечные суммы")" \
-    grep -qF "Некоторые конечные суммы. 1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;" \
-    <<<"$(description_of "Некоторые конечные суммы")"
 await_speech start 10 "$TITLE_RU"
 # A copy key before any solve says there is nothing to copy.
 key ctrl+shift+c
@@ -317,6 +335,9 @@ await_speech "Down again" 20 "LaTeX"
 key Return
 await_speech "Enter in the copy menu" 20 "Скопирована формула в LaTeX: (4 − 7n + 5n в квадрате) делить на 2"
 await_and_check solved 5 "${SOLVED[@]}"
+check "the 6 labels that show once solved are labels" "$(count_role label) labels" test "$(count_role label)" -eq 6
+check "the 2 pictures that show once solved are images" "$(count_role image) images" test "$(count_role image)" -eq 2
+check "no named control is a filler once solved" "$(named_fillers)" test -z "$(named_fillers)"
 stop_reader
 
 click "${RADIO_EN[@]}"
@@ -341,18 +362,29 @@ key Tab
 await_speech "flat review: Tab" 10 "Некоторые конечные суммы."
 key space
 await_and_check flat_review_page 5 "image|Некоторые конечные суммы|showing"
+check "the finite-sums page reads as text" "its description: $(description_of "Некоторые конечные суммы")" \
+    grep -qF "Некоторые конечные суммы. 1) 1 + 2 + 3 + … + n = n(n + 1) делить на 2;" \
+    <<<"$(description_of "Некоторые конечные суммы")"
 settle 5
+# The hidden note's lines (the focused button's description says the same
+# in one) and the hidden solver view's labels.
+NOTE_LINES=("имеете дело с арифметической" "прогрессией определённого" "частичную сумму её членов.")
+HIDDEN_HERE=("${NOTE_LINES[@]}" "порядок последовательности" "введите первые члены ряда (конечные суммы):")
+before=$SPEECH_MARK
 review_all
 await_speech "flat review: say-all over the finite-sums page" 30 "${FINITE_SUMS[1]}" "${FINITE_SUMS[5]}" \
     "${FINITE_SUMS[${#FINITE_SUMS[@]} - 1]}"
+unheard "flat review: say-all over the finite-sums page" "$before" "${HIDDEN_HERE[@]}"
 key Tab
 await_speech "flat review: Tab" 10 "Для продвинутых"
 key space
 await_and_check flat_review_solver_view 5 "push button|пуск|showing"
 settle 5
+before=$SPEECH_MARK
 review_all
 await_speech "flat review: say-all over the solver view" 30 "порядок последовательности" \
     "введите первые члены ряда (конечные суммы):" "пуск"
+unheard "flat review: say-all over the solver view" "$before" "${NOTE_LINES[@]}"
 key Tab Tab Tab Tab Tab
 settle 10
 xdotool type 2 && key shift+Tab && xdotool type 14 && key shift+Tab && xdotool type 5 &&

@@ -51,6 +51,8 @@ private slots:
     void hiddenTextLiesNowhere();
     void controlThatShowsIsReadAnew_data();
     void controlThatShowsIsReadAnew();
+    void hiddenControlIsNoChild_data();
+    void hiddenControlIsNoChild();
     void pictureTextReadsByLines();
     void pictureTextLinesLieInOrderInWhatShows();
     void sayingAgainIsSaidAgain();
@@ -221,6 +223,46 @@ void tst_Accessibility::controlThatShowsIsReadAnew()
     const QAccessible::Id once = QAccessible::uniqueId(shown);
     control->Show();
     QCOMPARE(QAccessible::uniqueId(accessibleOf(control)), once);
+}
+
+void tst_Accessibility::hiddenControlIsNoChild_data()
+{
+    hiddenControlIsNotShowing_data();
+    QTest::newRow("memo") << ControlMaker([](TForm *form) {
+        auto *memo = place<TMemo>(form, 10, 40, 120, 60);
+        memo->SetLines({"Если вы смогли", "определить"});
+        return memo;
+    });
+}
+
+void tst_Accessibility::hiddenControlIsNoChild()
+{
+    // A reader that walks the window's objects in order (a say-all from the
+    // focus) reads whatever it meets, showing or not: a hidden control is
+    // none of them, and is again as it shows.
+    QFETCH(ControlMaker, make);
+
+    auto form = shownForm();
+    TControl *control = make(form.get());
+    QAccessibleInterface *parent = accessibleOf(control)->parent();
+    QVERIFY(parent);
+    const auto children = [parent] {
+        QList<QObject *> objects;
+        for (int i = 0; i < parent->childCount(); ++i)
+            objects << parent->child(i)->object();
+        return objects;
+    };
+    const auto index = [&] { return parent->indexOfChild(accessibleOf(control)); };
+    QVERIFY(children().contains(control->Handle()));
+    QCOMPARE(parent->child(index())->object(), control->Handle());
+    const qsizetype shownCount = children().size();
+    control->Hide();
+    QVERIFY(!children().contains(control->Handle()));
+    QCOMPARE(children().size(), shownCount - 1);
+    QCOMPARE(index(), -1);
+    control->Show();
+    QVERIFY(children().contains(control->Handle()));
+    QCOMPARE(parent->child(index())->object(), control->Handle());
 }
 
 void tst_Accessibility::pictureTextReadsByLines()

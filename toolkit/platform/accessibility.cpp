@@ -158,6 +158,34 @@ QPoint ScreenAccessible::LocalPoint(QPoint screen) const
     return w->mapFromGlobal(fromScreenPixels(screen, screenOrigin(w), screenRatio(w)));
 }
 
+QList<QAccessibleInterface *> ScreenAccessible::shownChildren() const
+{
+    QList<QAccessibleInterface *> shown;
+    for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
+        QAccessibleInterface *face = QAccessibleWidget::child(i);
+        const QObject *object = face ? face->object() : nullptr;
+        if (face && !(object && object->isWidgetType() && static_cast<const QWidget *>(object)->isHidden()))
+            shown.append(face);
+    }
+    return shown;
+}
+
+int ScreenAccessible::childCount() const
+{
+    return int(shownChildren().size());
+}
+
+QAccessibleInterface *ScreenAccessible::child(int index) const
+{
+    const QList<QAccessibleInterface *> shown = shownChildren();
+    return index >= 0 && index < shown.size() ? shown[index] : nullptr;
+}
+
+int ScreenAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+}
+
 QAccessibleInterface *ScreenAccessible::childAt(int x, int y) const
 {
     // Children report the screen's pixels too; the topmost comes last.

@@ -17,7 +17,10 @@
 // events, but Qt's bridge tells it only that a widget is now showing, never
 // that it is visible: an object first read while hidden would stay out of
 // the reader's review after it shows. So a widget that shows gets a fresh
-// interface, announced as a new object, which the reader reads anew.
+// interface, announced as a new object, which the reader reads anew. A
+// hidden widget is no child of its parent: a reader's say-all from the focus
+// (Orca 48's) walks the objects in order and reads each one it meets, showing
+// or not.
 // Interfaces are made when a client asks for them, never before.
 
 #include <QAccessible>

@@ -5,6 +5,7 @@
 // of widget. All of them report places in the screen's pixels.
 
 #include <QAccessibleWidget>
+#include <QList>
 
 class QAbstractButton;
 class QAbstractSlider;
@@ -23,6 +24,12 @@ public:
 
     QRect rect() const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // Only the children that show: a reader that walks the objects in order
+    // reads each one it meets, hidden or not. A child that shows is
+    // announced as a new object (accessibility.h).
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
 
     // A rectangle of the widget in its own coordinates, on the screen.
     QRect ScreenRect(const QRect &local) const;
@@ -33,6 +40,8 @@ public:
     static bool IsCached(const QObject *object);
 
 private:
+    QList<QAccessibleInterface *> shownChildren() const;
+
     const QObject *m_object;
 };
 
