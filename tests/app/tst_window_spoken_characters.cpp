@@ -76,20 +76,37 @@ Characters speechDispatcherWords(const QString &folder)
     return named;
 }
 
-// The characters Orca names in a language, as Orca itself lists them.
-Characters orcaWords(const QString &language, QString *why)
+// The characters Orca names in a language, as Orca itself lists them, and
+// which of its own tables it read them from (none where Orca hands every
+// character to speech-dispatcher to name).
+struct OrcaNames {
+    bool answered = false;
+    QStringList tables;
+    Characters named;
+    QString why;
+};
+
+OrcaNames orcaWords(const QString &language)
 {
+    OrcaNames orca;
     QProcess lister;
     lister.start(QStringLiteral(ZELVAR_SYSTEM_PYTHON3), {QStringLiteral(ZELVAR_ORCA_NAMES), language});
     if (!lister.waitForFinished(60000) || lister.exitStatus() != QProcess::NormalExit || lister.exitCode() != 0) {
-        *why = QString::fromLocal8Bit(lister.readAllStandardError());
-        return {};
+        orca.why = QString::fromLocal8Bit(lister.readAllStandardError());
+        return orca;
     }
-    Characters named;
-    for (const QByteArray &line : lister.readAllStandardOutput().split('\n'))
+    QList<QByteArray> lines = lister.readAllStandardOutput().split('\n');
+    const QByteArray heading = lines.isEmpty() ? QByteArray() : lines.takeFirst();
+    if (!heading.startsWith("tables:")) {
+        orca.why = QStringLiteral("no list of tables: \"%1\"").arg(QString::fromUtf8(heading));
+        return orca;
+    }
+    orca.answered = true;
+    orca.tables = QString::fromUtf8(heading.mid(7)).split(' ', Qt::SkipEmptyParts);
+    for (const QByteArray &line : lines)
         if (!line.isEmpty())
-            named.insert(line.toUInt(nullptr, 16));
-    return named;
+            orca.named.insert(line.toUInt(nullptr, 16));
+    return orca;
 }
 
 struct Language {
@@ -220,10 +237,14 @@ private slots:
             Characters named = speechDispatcherWords(QStringLiteral(ZELVAR_SPEECH_TABLES "/") + language);
             QVERIFY2(!named.isEmpty(), qPrintable("no speech table read for " + language));
             named += speechDispatcherWords(QStringLiteral(ZELVAR_SPEECH_TABLES "/base"));
-            QString why;
-            const Characters orca = orcaWords(language, &why);
-            QVERIFY2(!orca.isEmpty(), qPrintable("Orca named no character in " + language + ": " + why));
-            named += orca;
+            const OrcaNames orca = orcaWords(language);
+            QVERIFY2(orca.answered, qPrintable("Orca's character names not read for " + language + ": " + orca.why));
+            if (orca.tables.isEmpty())
+                qInfo("Orca has no character names of its own: speech-dispatcher's tables name every character");
+            else
+                QVERIFY2(!orca.named.isEmpty(), qPrintable("Orca named no character in " + language + " from its tables "
+                                                           + orca.tables.join(", ")));
+            named += orca.named;
             m_named.insert(language, named);
         }
         // The tables answer as the desktop's do: "+" is named in both
