@@ -134,14 +134,32 @@ start_reader() {
             "\"profiles\": {\"default\": {\"profile\": [\"Default\", \"default\"], $settings}}," \
             "\"pronunciations\": {}, \"keybindings\": {}}" >"$HOME/orca/user-settings.conf"
     fi
-    script --quiet --flush --command "exec orca $speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
-        "$ORCA_LOG" </dev/null >/dev/null 2>"$SHOTS/$SCENARIO.orca.err" &
-    SCRIPT_PID=$!
-    # It listens once it has asked the registry for the focus events.
-    poll 30 grep -qa 'object:state-changed:focused' "$ORCA_LOG" 2>/dev/null ||
-        abort "Orca did not start (see $ORCA_LOG)"
+    # Orca will not start while another Orca of the same user runs, and it
+    # looks for one among all the user's processes: on a machine that runs
+    # two suites at once (one in a system of its own, whose processes the
+    # machine's own list shows) the other suite's reader may be running.
+    # Then it waits for that one to end, and tries again should yet another
+    # have started in between.
+    local attempt
+    for attempt in 1 2 3; do
+        poll 300 no_other_reader || abort "another Orca of this user ran for the whole wait"
+        script --quiet --flush --command "exec orca $speech --user-prefs '$HOME/orca' --debug-file /dev/stdout" \
+            "$ORCA_LOG" </dev/null >/dev/null 2>"$SHOTS/$SCENARIO.orca.err" &
+        SCRIPT_PID=$!
+        # It listens once it has asked the registry for the focus events.
+        poll 30 reader_listens_or_ended
+        reader_listens && break
+        wait "$SCRIPT_PID" 2>/dev/null
+        SCRIPT_PID=""
+        no_other_reader && abort "Orca did not start (see $ORCA_LOG)"
+        log "     [$SCENARIO] another Orca of this user started first; waiting for it to end"
+    done
+    reader_listens || abort "Orca did not start: another of this user's was running each time (see $ORCA_LOG)"
     ORCA_PID=$(pgrep -P "$SCRIPT_PID" | head -n 1)
 }
+reader_listens() { grep -qa 'object:state-changed:focused' "$ORCA_LOG" 2>/dev/null; }
+reader_listens_or_ended() { reader_listens || ! kill -0 "$SCRIPT_PID" 2>/dev/null; }
+no_other_reader() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 stop_reader() {
     local pid
     for pid in "$ORCA_PID" "$SCRIPT_PID"; do
