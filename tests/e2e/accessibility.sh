@@ -172,6 +172,15 @@ stop_reader() {
     ORCA_PID=""
     SCRIPT_PID=""
 }
+# Ends the screen reader and keeps the bus switched on, as the desktop's
+# setting stays on after a screen reader quits: from at-spi2-core 2.61 on the
+# launcher takes IsEnabled for whether an AT listens for events, and turns it
+# off when the last one (Orca here) leaves, so that a program started after
+# would find no bus to serve.
+end_reader() {
+    stop_reader
+    announce_screen_reader
+}
 # What Orca said, one utterance a line.
 said() {
     grep -a 'SPEECH OUTPUT:' "$ORCA_LOG" 2>/dev/null | tr -d '\r' |
@@ -356,7 +365,7 @@ await_and_check solved 5 "${SOLVED[@]}"
 check "the 6 labels that show once solved are labels" "$(count_role label) labels" test "$(count_role label)" -eq 6
 check "the 2 pictures that show once solved are images" "$(count_role image) images" test "$(count_role image)" -eq 2
 check "no named control is a filler once solved" "$(named_fillers)" test -z "$(named_fillers)"
-stop_reader
+end_reader
 
 click "${RADIO_EN[@]}"
 await_and_check english 5 "${IN_ENGLISH[@]}"
@@ -368,7 +377,23 @@ close_window_and_expect_exit
 # like what showed at start, the page line by line as its text runs.
 mapfile -t FINITE_SUMS <"$(dirname "$0")/../../resources/finite_sums.txt"
 review_line() { key KP_Up; }
-review_all() { press --delay 100 KP_Add KP_Add; }
+# Flat review's say-all is KP_Add pressed twice. Orca 49 and later run the
+# say-all of a single press at once, and it moves the focus on past an empty
+# button before the second press comes, which Orca then counts as a first
+# press of its own (a double press must stay on one object): a user gets the
+# say-all from the focus again. Those releases offer flat review's say-all on
+# their D-Bus service, where it is asked for instead.
+ORCA_SERVICE=(--session --print-reply --dest=org.gnome.Orca1.Service /org/gnome/Orca1/Service/FlatReviewPresenter)
+review_all() {
+    if dbus-send "${ORCA_SERVICE[@]}" org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+        grep -q '<method name="SayAll"'; then
+        local answer
+        answer=$(dbus-send "${ORCA_SERVICE[@]}" org.gnome.Orca1.FlatReviewPresenter.SayAll boolean:true 2>&1) ||
+            log "     [$SCENARIO] Orca's flat review say-all on D-Bus failed: $answer"
+    else
+        press --delay 100 KP_Add KP_Add
+    fi
+}
 start_reader
 start_program
 xdotool windowfocus --sync "$WINDOW"
@@ -414,7 +439,7 @@ formula=$(description_of "Формула частичной суммы")
 settle 10
 review_all
 await_speech "flat review: say-all over the formula" 30 "$formula"
-stop_reader
+end_reader
 close_window_and_expect_exit
 
 # At a ratio the bus reports the screen's pixels, as the X server has them:
