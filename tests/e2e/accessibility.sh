@@ -384,9 +384,12 @@ review_line() { key KP_Up; }
 # say-all from the focus again. Those releases offer flat review's say-all on
 # their D-Bus service, where it is asked for instead.
 ORCA_SERVICE=(--session --print-reply --dest=org.gnome.Orca1.Service /org/gnome/Orca1/Service/FlatReviewPresenter)
+flat_review_on_service() {
+    dbus-send "${ORCA_SERVICE[@]}" org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+        grep -q '<method name="SayAll"'
+}
 review_all() {
-    if dbus-send "${ORCA_SERVICE[@]}" org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
-        grep -q '<method name="SayAll"'; then
+    if flat_review_on_service; then
         local answer
         answer=$(dbus-send "${ORCA_SERVICE[@]}" org.gnome.Orca1.FlatReviewPresenter.SayAll boolean:true 2>&1) ||
             log "     [$SCENARIO] Orca's flat review say-all on D-Bus failed: $answer"
@@ -424,9 +427,13 @@ key space
 await_and_check flat_review_solver_view 5 "push button|пуск|showing"
 settle 5
 before=$SPEECH_MARK
+# The order's label is read on its line; the same releases of Orca leave a
+# label out of flat review where what it labels shows too (the field stands
+# for it, said by its text), so there the order's label goes unheard.
+solver_view_lines=("введите первые члены ряда (конечные суммы):" "пуск")
+flat_review_on_service || solver_view_lines+=("порядок последовательности")
 review_all
-await_speech "flat review: say-all over the solver view" 30 "порядок последовательности" \
-    "введите первые члены ряда (конечные суммы):" "пуск"
+await_speech "flat review: say-all over the solver view" 30 "${solver_view_lines[@]}"
 unheard "flat review: say-all over the solver view" "$before" "${NOTE_LINES[@]}"
 key Tab Tab Tab Tab Tab
 settle 10
