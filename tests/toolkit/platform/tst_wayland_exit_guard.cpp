@@ -20,6 +20,21 @@ namespace {
 
 constexpr int GuardStatus = 7;
 
+// A forked child holds the heap of a process whose other threads it lacks,
+// so what only those threads' stacks pointed to looks leaked there; the
+// guard's own leak check before it ends the child would report it and change
+// the status. The child's heap is the parent's, which is checked as it ends.
+bool inChild = false;
+
+} // namespace
+
+extern "C" int __lsan_is_turned_off()
+{
+    return inChild ? 1 : 0;
+}
+
+namespace {
+
 [[noreturn]] void waitForever()
 {
     for (;;)
@@ -33,6 +48,7 @@ int statusOfChild(Program program, std::chrono::seconds wait = std::chrono::seco
 {
     const pid_t child = fork();
     if (child == 0) {
+        inChild = true;
         program();
         std::_Exit(0);
     }
