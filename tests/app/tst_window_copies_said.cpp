@@ -5,6 +5,7 @@
 // language, wherever the focus is; a copy key with no formula on display
 // says so and leaves the clipboard as it was.
 
+#include "copy_cases.h"
 #include "heard.h"
 #include "window_actions.h"
 
@@ -16,15 +17,6 @@
 using namespace window_test;
 
 namespace {
-
-const QKeySequence copyKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)};
-// The sums of cubes, whose lowest terms differ from the formula as drawn.
-const QString cubesOrder = "4";
-const QStringList cubesSums{"1", "9", "36", "100", "225"};
-const QString cubesCopies[] = {"(72n^2 + 144n^3 + 72n^4) / 288", "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}",
-                               "(n^2 + 2n^3 + n^4) / 4"};
 
 // How a person copies: with the entry's key where the focus is, or from the
 // copy menu that the Menu key opens, with the arrow keys and Enter.

@@ -4,6 +4,7 @@
 // copying it from the formula area's context menu, with its keys, or from the
 // menu the keyboard opens; where the menu opens on the screen.
 
+#include "copy_cases.h"
 #include "window_actions.h"
 
 #include "app/desktop_companion.h"
@@ -26,16 +27,6 @@ QString accessible(toolkit::TControl *control, QAccessible::Text kind)
 }
 
 const QStringList formulaMenuEntries{"Копировать формулу", "Копировать как LaTeX", "Копировать сокращённую формулу"};
-const QKeySequence copyKeys[] = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)};
-
-// The sums of cubes: a formula whose lowest terms differ from it as drawn.
-const QString cubesOrder = "4";
-const QStringList cubesSums{"1", "9", "36", "100", "225"};
-const QString cubesCopies[] = {"(72n^2 + 144n^3 + 72n^4) / 288", "\\frac{72n^{2} + 144n^{3} + 72n^{4}}{288}",
-                               "(n^2 + 2n^3 + n^4) / 4"};
-
 // How the keyboard asks for a context menu: Shift+F10, the Menu key, or the
 // menu event that a platform makes of the Menu key itself.
 enum class MenuKey { ShiftF10, MenuKey, PlatformEvent };
