@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -87,10 +86,9 @@ private slots:
         QTest::newRow("through a link, relative") << "./handbook" << links << none << noDisplay;
         QTest::newRow("X11 named in capitals") << "./handbook" << links << QStringList{"QT_QPA_PLATFORM=XCB"}
                                                << noDisplay;
-        // Where Qt's Wayland plugin is missing, each Wayland display fails for that.
-        const bool waylandPlugin = !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms")
-                                        .entryList({"libqwayland*"}, QDir::Files)
-                                        .isEmpty();
+        // Where Qt has no plugin serving "wayland" (as configure found it by its
+        // key), each Wayland display fails for that.
+        const bool waylandPlugin = ZELVAR_WAYLAND_PLUGIN;
         const auto unreachable = [&](const QString &reason) {
             return waylandPlugin ? reason : QStringLiteral("Qt's Wayland plugin is missing (install qt6-wayland)");
         };
