@@ -4,10 +4,10 @@
 # Builds the Debian source package from an export of the source tree with
 # dpkg-source, and the source and binary packages from that source package,
 # as a Debian reviewer would, and checks them without installing them:
-# lintian finds nothing to warn about in either, the binary package's control
-# fields and files are those of the program alone, and the program unpacked
-# from it opens its window. The packages stay in OUTPUT-DIR for the tests
-# that reproduce and install them.
+# lintian, at every level, finds nothing in either but what lintian_check.sh
+# names, the binary package's control fields and files are those of the
+# program alone, and the program unpacked from it opens its window. The
+# packages stay in OUTPUT-DIR for the tests that reproduce and install them.
 #
 #   package_test.sh SOURCE-DIR CLOSER OUTPUT-DIR DESKTOP-ID
 set -uo pipefail
@@ -21,6 +21,7 @@ trap 'rm -rf "$scratch"' EXIT
 rm -rf "$out"
 mkdir -p "$out"
 fail() { echo "FAIL: $*"; exit 1; }
+. "$here/lintian_check.sh"
 
 # The export: what the work tree holds, without its build trees, so that
 # nothing is written into the work tree itself.
@@ -69,17 +70,9 @@ ran=${summary##* }
 echo "the package build ran $ran tests and all passed"
 
 echo "== lintian on the source and binary packages"
-lintian --info --display-experimental --pedantic --show-overrides --fail-on error,warning "$changes" \
-    >"$out/lintian.txt" 2>&1
-status=$?
-report=$(grep -v 'running with root privileges is not recommended' "$out/lintian.txt")
-echo "${report:-(nothing to report)}"
-[[ $status -eq 0 ]] || fail "lintian ends with status $status"
-! grep -q '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
 # The one override the package carries, where the release's AppStream asks
 # for a homepage (debian/zelvar.lintian-overrides), and no other.
-overridden=$(grep '^O: ' <<<"$report" | grep -v -x 'O: zelvar: appstream-metadata-validation-failed.*')
-[[ -z $overridden ]] || fail "lintian overrides more than the missing homepage: $overridden"
+lintian_check "$changes" "$out/lintian.txt" appstream-metadata-validation-failed
 
 echo "== control fields"
 field() { dpkg-deb -f "$deb" "$1"; }

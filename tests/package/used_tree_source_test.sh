@@ -4,8 +4,9 @@
 # The source package of a clone that has been built and used: its tarball
 # holds the clone's source files, every one and nothing else, whatever build
 # trees and package builds' leftovers lie beside them, and lintian finds
-# nothing to warn about in it. Built as a maintainer builds it, with
-# dpkg-source -b (which cleans nothing first) and with dpkg-buildpackage -S.
+# nothing in it but what lintian_check.sh names. Built as a maintainer builds
+# it, with dpkg-source -b (which cleans nothing first) and with
+# dpkg-buildpackage -S.
 #
 #   used_tree_source_test.sh SOURCE-DIR WORK-DIR
 set -uo pipefail
@@ -13,6 +14,7 @@ source_dir=$1
 work=$2
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
+. "$here/lintian_check.sh"
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -72,10 +74,5 @@ echo "$(basename "$tarball"): $(stat -c %s "$tarball") bytes, as the source"
 echo "== lintian on the source package"
 changes=$work/zelvar_${version}_source.changes
 [[ -f $changes ]] || fail "no $(basename "$changes")"
-lintian --info --display-experimental --pedantic --fail-on error,warning "$changes" >"$work/lintian.txt" 2>&1
-status=$?
-report=$(grep -v 'running with root privileges is not recommended' "$work/lintian.txt")
-echo "${report:-(nothing to report)}"
-[[ $status -eq 0 ]] || fail "lintian ends with status $status"
-! grep -q '^[EW]: ' <<<"$report" || fail "lintian reports errors or warnings"
+lintian_check "$changes" "$work/lintian.txt"
 echo "the source package of a used tree holds the source alone"
