@@ -7,9 +7,12 @@
 #
 # - an override (O:) whose tag is one of the OVERRIDE tags given, each
 #   answered by its reason where the package writes it;
-# - the three hints that the one source package cannot avoid on every release
-#   at once. Each is a field or level that an older release's tools need,
-#   which newer lintian (2.13x on Debian testing) calls redundant or old:
+# - the hints that the one source package cannot avoid on every release at
+#   once. Each is a field or level that an older release's tools need, which
+#   newer lintian (2.122 on Debian 13, 2.14x on Debian testing) calls
+#   out of date, redundant or old:
+#   - out-of-date-standards-version 4.6.2: the newest policy that Debian 12's
+#     lintian knows, which warns of any newer one (newer-standards-version);
 #   - package-uses-old-debhelper-compat-version 13: debhelper-compat (= 14)
 #     is provided by no debhelper of Debian 12 or 13, and newer debhelper no
 #     longer reads a level from debian/compat;
@@ -33,12 +36,13 @@ lintian_check() {
     [[ $status -eq 0 ]] || fail "lintian ends with status $status"
     while IFS= read -r line; do
         # A hint: "X: package[ type]: tag [context]".
-        [[ $line =~ ^([A-Z]):\ [^:]+:\ ([^ ]+) ]] || continue
+        [[ $line =~ ^([EWIPXOC]):\ [^:]+:\ ([^ ]+) ]] || continue
         tag=${BASH_REMATCH[2]}
         allowed=false
         case ${BASH_REMATCH[1]}:$tag in
             P:redundant-priority-optional-field | P:redundant-rules-requires-root-no-field) allowed=true ;;
             P:package-uses-old-debhelper-compat-version) [[ $line == *" 13" ]] && allowed=true ;;
+            I:out-of-date-standards-version) [[ $line == *": out-of-date-standards-version 4.6.2 "* ]] && allowed=true ;;
             O:*)
                 for override in "${overrides[@]}"; do
                     [[ $tag == "$override" ]] && allowed=true
