@@ -8,9 +8,10 @@
 option(ZELVAR_ALL_TESTS "Fail to configure where a test or benchmark would be left out" OFF)
 
 # zelvar_left_out(THING LEFT-OUT): says that THING was not found and LEFT-OUT
-# (plural: "the real-window tests") is left out.
+# ("the real-window tests", "the check of every spoken character") is left
+# out.
 function(zelvar_left_out thing left_out)
-  message(STATUS "zelvar: ${thing} not found: ${left_out} are left out")
+  message(STATUS "zelvar: ${thing} not found, so configure leaves out ${left_out}")
   set_property(GLOBAL APPEND PROPERTY ZELVAR_LEFT_OUT "${thing}: ${left_out}")
 endfunction()
 
